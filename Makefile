@@ -1,0 +1,43 @@
+# SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+# SPDX-License-Identifier: MIT
+#
+# make run     install what is missing, build and start the game
+# make test    install what is missing, build and run every test
+# CI sets CI=true, which turns warnings into errors.
+
+PRESET ?= $(if $(filter true,$(CI)),ci,dev)
+
+.PHONY: run test build configure asan release pictures format clean
+
+run:
+	scripts/install-deps run
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET)
+	build/$(PRESET)/ui/znaibor
+
+test:
+	scripts/install-deps run test
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET)
+	ctest --preset $(PRESET)
+
+asan:
+	scripts/install-deps run test
+	cmake --preset asan >/dev/null
+	cmake --build --preset asan
+	ctest --preset asan
+
+release:
+	scripts/install-deps run
+	cmake --preset release >/dev/null
+	cmake --build --preset release
+
+pictures:
+	scripts/install-deps pictures
+	python3 tools/make_pictures.py assets
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf build

@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "content.h"
+
+#include <cassert>
+
+namespace game {
+namespace {
+
+constexpr BoardQuestion simpleGame {
+    "Что можно делать с информацией?",
+    {
+        "Удалять (32 человека)",
+        "Копировать (29 человек)",
+        "Хранить (27 человек)",
+        "Перемещать (18 человек)",
+        "Изменять (14 человек)",
+    },
+};
+
+constexpr BoardQuestion doubleGame {
+    "Компьютер включен, но вдруг погас монитор. Почему?",
+    {
+        // The run of spaces pushes the count onto the button's second line.
+        "Переведен в режим ожидания       (22 чел.)",
+        "Отключили электричество(13 чел.)",
+        "Это заставка (7 человек)",
+        "Выключен монитор (5 человек)",
+        "Отошёл провод (4 человека)",
+    },
+};
+
+// The rarer answer is worth more points.
+constexpr BoardQuestion reverseGame {
+    "Назовите одно из устройств ввода информации.",
+    {
+        "Клавиатура (55 чел., 10 очков)",
+        "Мышь (12 чел., 20 оч.)",
+        "Сканер(8 чел., 60 оч.)",
+        "Микрофон (2 чел., 80 оч.)",
+        "Джойстик (1 чел., 100 оч.)",
+    },
+};
+
+constexpr std::array<BoardQuestion, bigGameQuestionCount> bigGame {{
+    {
+        "На чем можно печатать?",
+        {
+            "На клавиатуре (36 чел.)",
+            "Принтер (22 чел.)",
+            "На компьютере (8 чел.)",
+            "На печатной машинке (4 чел.)",
+            "MS Office (2 чел.)",
+        },
+    },
+    {
+        "Что такое винт?",
+        {
+            "Винчестер (13 чел.)",
+            "Вентилятор (7 чел.)",
+            "Пропеллер (3 чел.)",
+            "Устройство для закручивания (3 чел.)",
+            "Windows (2 чел.)",
+        },
+    },
+    {
+        "Какая кнопка есть на системном блоке?",
+        {
+            "Вкл./Выкл. (53 чел.)",
+            "Перезагрузка (25 чел.)",
+            "Для дисковода (12 чел.)",
+            "Для дискет (5 чел.)",
+            "Пуск (4 чел.)",
+        },
+    },
+    {
+        "Курсор медленно передвигается по экрану. Почему?",
+        {
+            "Плохие настройки мыши (6 чел.)",
+            "Вирус (5 чел.)",
+            "Плохая чувствительность мыши (4 чел.)",
+            "Нет коврика (4 чел.)",
+            "Запустили много программ (3 чел.)",
+        },
+    },
+    {
+        "Что вредно компьютеру?",
+        {
+            "Вирусы (22 чел.)",
+            "Долгая работа (11 чел.)",
+            "Вода (10 чел.)",
+            "Пыль (7 чел.)",
+            "Солнце (6 чел.)",
+        },
+    },
+}};
+
+} // namespace
+
+const BoardQuestion &boardRoundContent(Screen screen)
+{
+    switch (screen) {
+    case Screen::Form3:
+        return doubleGame;
+    case Screen::Form4:
+        return reverseGame;
+    case Screen::Form2:
+    case Screen::Form1:
+    case Screen::Form5:
+        break;
+    }
+    assert(screen == Screen::Form2 && "only the three middle screens are board rounds");
+    return simpleGame;
+}
+
+const std::array<BoardQuestion, bigGameQuestionCount> &bigGameContent()
+{
+    return bigGame;
+}
+
+} // namespace game
