@@ -12,7 +12,11 @@ namespace game {
 enum class Screen { Form1, Form2, Form3, Form4, Form5 };
 
 inline constexpr std::array<Screen, 5> allScreens {
-    Screen::Form1, Screen::Form2, Screen::Form3, Screen::Form4, Screen::Form5,
+    Screen::Form1,
+    Screen::Form2,
+    Screen::Form3,
+    Screen::Form4,
+    Screen::Form5,
 };
 
 enum class ScreenRole { Title, BoardRound, BigGame };

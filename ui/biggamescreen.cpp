@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "biggamescreen.h"
+
+BigGameScreen::BigGameScreen(const ScreenLayout &layout, QWidget *parent)
+    : ScreenWindow(layout, parent)
+{
+    showBoard();
+}
+
+void BigGameScreen::answerPressed(int slot)
+{
+    m_bigGame.reveal(slot);
+    showAnswer(slot, m_bigGame.answerCaption(slot), game::BigGame::answerColour());
+}
+
+void BigGameScreen::changeQuestionPressed()
+{
+    m_bigGame.changeQuestion();
+    showBoard();
+}
+
+void BigGameScreen::showBoard()
+{
+    showQuestion(m_bigGame.label());
+    for (int slot = 0; slot < game::slotCount; ++slot) {
+        showAnswer(slot, m_bigGame.answerCaption(slot), game::BigGame::answerColour());
+    }
+}

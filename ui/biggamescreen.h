@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "biggame.h"
+#include "screenwindow.h"
+
+// The big game: five questions in turn on one board, stepped by "Смена вопроса".
+class BigGameScreen : public ScreenWindow
+{
+    Q_OBJECT
+
+public:
+    explicit BigGameScreen(const ScreenLayout &layout, QWidget *parent = nullptr);
+
+    const game::BigGame &bigGame() const { return m_bigGame; }
+
+protected:
+    void answerPressed(int slot) override;
+    void changeQuestionPressed() override;
+
+private:
+    void showBoard();
+
+    game::BigGame m_bigGame;
+};

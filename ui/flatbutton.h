@@ -1,0 +1,26 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+// A push button whose face is exactly its colour, with its caption centred both ways and broken
+// at spaces onto further lines. Only the pressed look and the focus mark come from the style.
+class FlatButton : public QAbstractButton
+{
+    Q_OBJECT
+
+public:
+    explicit FlatButton(QWidget *parent = nullptr);
+
+    QColor faceColour() const { return m_faceColour; }
+    void setFaceColour(const QColor &colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    QColor m_faceColour;
+};

@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "look.h"
+
+#include <array>
+#include <optional>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFontDatabase>
+#include <QStyle>
+#include <QStyleFactory>
+
+namespace {
+
+constexpr auto serifFamily = "Liberation Serif";
+constexpr auto sansFamily = "DejaVu Sans Condensed";
+
+// Optional: a pixmap may be neither made before the application nor kept after it.
+std::array<std::optional<QPixmap>, 3> pictureCache;
+
+QString pictureName(Picture which)
+{
+    switch (which) {
+    case Picture::TitleBackground:
+        return QStringLiteral("title.jpg");
+    case Picture::RoundBackground:
+        return QStringLiteral("round.jpg");
+    case Picture::Banner:
+        return QStringLiteral("banner.gif");
+    }
+    return {};
+}
+
+// On a high-density screen the double-size drawing keeps the pictures sharp.
+QPixmap load(Picture which)
+{
+    const QString name = pictureName(which);
+    if (qApp->devicePixelRatio() > 1.0) {
+        QString large = name;
+        large.insert(large.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
+        QPixmap pixmap(QStringLiteral(":/assets/") + large);
+        pixmap.setDevicePixelRatio(2.0);
+        return pixmap;
+    }
+    return QPixmap(QStringLiteral(":/assets/") + name);
+}
+
+} // namespace
+
+void applyLook(QApplication &application)
+{
+    // A fixed style and its standard palette, so the faces and the black captions on them look
+    // the same whatever the desktop's theme.
+    QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
+    QApplication::setStyle(style);
+    QApplication::setPalette(style->standardPalette());
+    application.setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+
+    static const bool registered = [] {
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf"));
+        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSansCondensed-Bold.ttf"));
+        return true;
+    }();
+    Q_UNUSED(registered);
+    qAddPostRoutine([] {
+        for (auto &cached : pictureCache) {
+            cached.reset();
+        }
+    });
+}
+
+QColor colour(game::ColourRole role)
+{
+    const game::Rgb rgb = game::rgb(role);
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+QFont fontFor(FontRole role)
+{
+    struct Face
+    {
+        const char *family;
+        int pixelSize;
+    };
+    static constexpr std::array<Face, 5> faces {{
+        {serifFamily, 19},
+        {serifFamily, 40},
+        {serifFamily, 48},
+        {sansFamily, 32},
+        {sansFamily, 24},
+    }};
+    const Face &face = faces[static_cast<std::size_t>(role)];
+    QFont result(QString::fromLatin1(face.family));
+    result.setPixelSize(face.pixelSize);
+    result.setBold(true);
+    return result;
+}
+
+const QPixmap &picture(Picture which)
+{
+    std::optional<QPixmap> &cached = pictureCache[static_cast<std::size_t>(which)];
+    if (!cached) {
+        cached = load(which);
+    }
+    return *cached;
+}

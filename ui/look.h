@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "palette.h"
+
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+
+class QApplication;
+
+// The game's own look, the same on every desktop: its style, palette, fonts and pictures.
+
+enum class FontRole {
+    Navigation, // serif 19 px: "Далее =>" and "Смена вопроса"
+    BoardQuestion, // serif 40 px
+    BigGameQuestion, // serif 48 px
+    LargeAnswer, // sans 32 px
+    SmallAnswer, // sans 24 px, also "Конец работы"
+};
+
+enum class Picture { TitleBackground, RoundBackground, Banner };
+
+// Sets the style and palette and registers the built-in fonts; call once, before any window.
+void applyLook(QApplication &application);
+
+QColor colour(game::ColourRole role);
+QFont fontFor(FontRole role);
+// Decoded once per process and shared by every window that shows it.
+const QPixmap &picture(Picture which);

@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "screenhost.h"
+
+#include "layouts.h"
+#include "screenwindow.h"
+
+#include <QCoreApplication>
+
+ScreenHost::ScreenHost(QObject *parent)
+    : QObject(parent)
+    , m_place(firstScreenX, firstScreenY, clientWidth, clientHeight)
+{
+}
+
+ScreenHost::~ScreenHost() = default;
+
+void ScreenHost::start()
+{
+    m_walk.start();
+}
+
+void ScreenHost::DeleteLater::operator()(ScreenWindow *window) const
+{
+    // The window may be the one whose button is being handled right now.
+    window->deleteLater();
+}
+
+void ScreenHost::screenClosed(game::Screen)
+{
+    if (!m_window) {
+        return;
+    }
+    const bool maximised = m_window->windowState().testFlag(Qt::WindowMaximized);
+    const QRect normal = maximised ? m_window->normalGeometry() : m_window->geometry();
+    if (normal.isValid()) {
+        m_place.moveTopLeft(normal.topLeft());
+    }
+    m_maximised = maximised;
+    dismissWindow();
+}
+
+void ScreenHost::screenOpened(game::Screen screen)
+{
+    m_window.reset(makeScreen(screen).release());
+    ScreenWindow *window = m_window.get();
+    window->setGeometry(m_place);
+    connect(window, &ScreenWindow::nextRequested, this, [this] { m_walk.next(); });
+    connect(window, &ScreenWindow::endRequested, this, [this] { m_walk.end(); });
+    connect(window, &ScreenWindow::closeRequested, this, [this] { m_walk.closeOpenScreen(); });
+    if (m_maximised) {
+        window->showMaximized();
+    } else {
+        window->show();
+    }
+    Q_EMIT windowOpened(window);
+}
+
+void ScreenHost::programEnded()
+{
+    dismissWindow();
+    QCoreApplication::exit(0);
+}
+
+void ScreenHost::dismissWindow()
+{
+    if (m_window) {
+        m_window->hide();
+        m_window.reset();
+    }
+}

@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "walk.h"
+
+#include <memory>
+#include <QObject>
+#include <QRect>
+
+class ScreenWindow;
+
+// Owns the open window and carries out the walk's steps on the desktop: nothing else creates
+// or destroys a screen's window.
+class ScreenHost : public QObject, public game::WalkObserver
+{
+    Q_OBJECT
+
+public:
+    explicit ScreenHost(QObject *parent = nullptr);
+    ~ScreenHost() override;
+
+    void start();
+    const game::Walk &walk() const { return m_walk; }
+    // The open screen's window; nullptr when none is open.
+    ScreenWindow *openWindow() const { return m_window.get(); }
+
+Q_SIGNALS:
+    void windowOpened(ScreenWindow *window);
+
+private:
+    void screenClosed(game::Screen screen) override;
+    void screenOpened(game::Screen screen) override;
+    void programEnded() override;
+    void dismissWindow();
+
+    struct DeleteLater
+    {
+        void operator()(ScreenWindow *window) const;
+    };
+
+    game::Walk m_walk {this};
+    std::unique_ptr<ScreenWindow, DeleteLater> m_window;
+    // Where the last screen stood, so that the next one appears in its place.
+    QRect m_place;
+    bool m_maximised = false;
+};

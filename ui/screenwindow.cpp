@@ -1,0 +1,220 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "screenwindow.h"
+
+#include "biggamescreen.h"
+#include "boardscreen.h"
+#include "content.h"
+#include "flatbutton.h"
+
+#include <algorithm>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string_view fixedCaption(ControlKind kind)
+{
+    switch (kind) {
+    case ControlKind::Next:
+        return game::text::next;
+    case ControlKind::ChangeQuestion:
+        return game::text::changeQuestion;
+    case ControlKind::End:
+        return game::text::endGame;
+    case ControlKind::Answer:
+    case ControlKind::Question:
+    case ControlKind::Banner:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
+    : QWidget(parent)
+    , m_layout(layout)
+{
+    const int number = static_cast<int>(layout.screen) + 1;
+    setObjectName(QStringLiteral("Form%1").arg(number));
+    setWindowTitle(toQString(game::windowCaption(layout.screen)));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    resize(clientWidth, clientHeight);
+
+    for (const ControlLayout &control : layout.controls) {
+        const QRect geometry(control.x, control.y, control.width, control.height);
+        switch (control.kind) {
+        case ControlKind::Question: {
+            m_question = new QLabel(this);
+            m_question->setObjectName(QString::fromLatin1(control.objectName));
+            m_question->setGeometry(geometry);
+            m_question->setFont(fontFor(control.font));
+            m_question->setTextFormat(Qt::PlainText);
+            m_question->setWordWrap(true);
+            // Each line centred, the first at the top; what does not fit is cut at the bottom.
+            m_question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            QPalette palette = m_question->palette();
+            palette.setColor(QPalette::WindowText, colour(control.colour));
+            m_question->setPalette(palette);
+            break;
+        }
+        case ControlKind::Banner: {
+            auto *image = new QLabel(this);
+            image->setObjectName(QString::fromLatin1(control.objectName));
+            image->setGeometry(geometry);
+            image->setScaledContents(true);
+            image->setPixmap(picture(Picture::Banner));
+            break;
+        }
+        case ControlKind::Next:
+        case ControlKind::Answer:
+        case ControlKind::ChangeQuestion:
+        case ControlKind::End:
+            addButton(control);
+            break;
+        }
+    }
+
+    std::vector<std::pair<int, FlatButton *>> ordered;
+    for (std::size_t i = 0; i < layout.controls.size(); ++i) {
+        if (layout.controls[i].tabIndex >= 0) {
+            auto *button = findChild<FlatButton *>(
+                QString::fromLatin1(layout.controls[i].objectName), Qt::FindDirectChildrenOnly);
+            ordered.emplace_back(layout.controls[i].tabIndex, button);
+        }
+    }
+    std::sort(ordered.begin(), ordered.end());
+    for (const auto &entry : ordered) {
+        if (!m_tabOrder.empty()) {
+            setTabOrder(m_tabOrder.back(), entry.second);
+        }
+        m_tabOrder.push_back(entry.second);
+    }
+    if (!m_tabOrder.empty()) {
+        m_tabOrder.front()->setFocus(Qt::OtherFocusReason);
+    }
+    installEventFilter(this);
+}
+
+void ScreenWindow::addButton(const ControlLayout &control)
+{
+    auto *button = new FlatButton(this);
+    button->setObjectName(QString::fromLatin1(control.objectName));
+    button->setGeometry(control.x, control.y, control.width, control.height);
+    button->setFont(fontFor(control.font));
+    button->setFaceColour(colour(control.colour));
+    button->setText(toQString(fixedCaption(control.kind)));
+    button->installEventFilter(this);
+
+    switch (control.kind) {
+    case ControlKind::Next:
+        connect(button, &FlatButton::clicked, this, &ScreenWindow::nextRequested);
+        break;
+    case ControlKind::End:
+        connect(button, &FlatButton::clicked, this, &ScreenWindow::endRequested);
+        break;
+    case ControlKind::ChangeQuestion:
+        connect(button, &FlatButton::clicked, this, [this] { changeQuestionPressed(); });
+        break;
+    case ControlKind::Answer: {
+        const int slot = control.slot;
+        m_answers[static_cast<std::size_t>(slot)] = button;
+        connect(button, &FlatButton::clicked, this, [this, slot] { answerPressed(slot); });
+        break;
+    }
+    case ControlKind::Question:
+    case ControlKind::Banner:
+        break;
+    }
+}
+
+FlatButton *ScreenWindow::answerButton(int slot) const
+{
+    return game::isSlot(slot) ? m_answers[static_cast<std::size_t>(slot)] : nullptr;
+}
+
+void ScreenWindow::answerPressed(int) { }
+
+void ScreenWindow::changeQuestionPressed() { }
+
+void ScreenWindow::showQuestion(std::string_view text)
+{
+    if (m_question) {
+        m_question->setText(toQString(text));
+    }
+}
+
+void ScreenWindow::showAnswer(int slot, std::string_view caption, game::ColourRole face)
+{
+    if (FlatButton *button = answerButton(slot)) {
+        button->setText(toQString(caption));
+        button->setFaceColour(colour(face));
+    }
+}
+
+void ScreenWindow::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const QPixmap &background = picture(m_layout.background);
+    const QRect pictureArea(QPoint(0, 0), background.deviceIndependentSize().toSize());
+    // The fill colour shows only where the window is larger than its picture.
+    const QRegion beyond = QRegion(event->rect()).subtracted(pictureArea);
+    for (const QRect &part : beyond) {
+        painter.fillRect(part, colour(game::ColourRole::WindowFill));
+    }
+    painter.drawPixmap(QPoint(0, 0), background);
+}
+
+void ScreenWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    Q_EMIT closeRequested();
+}
+
+bool ScreenWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        m_freshPressSeen = true;
+        break;
+    case QEvent::MouseButtonDblClick:
+        // Qt turns the second press of a double-click into this event. Before any press of its
+        // own, it can only belong to the click that opened the screen.
+        if (!m_freshPressSeen) {
+            m_freshPressSeen = true;
+            m_swallowRelease = true;
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (m_swallowRelease) {
+            m_swallowRelease = false;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+std::unique_ptr<ScreenWindow> makeScreen(game::Screen screen)
+{
+    const ScreenLayout &layout = screenLayout(screen);
+    switch (game::screenRole(screen)) {
+    case game::ScreenRole::Title:
+        return std::make_unique<ScreenWindow>(layout);
+    case game::ScreenRole::BoardRound:
+        return std::make_unique<BoardScreen>(layout);
+    case game::ScreenRole::BigGame:
+        return std::make_unique<BigGameScreen>(layout);
+    }
+    return nullptr;
+}

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "layouts.h"
+
+#include <array>
+#include <memory>
+#include <QWidget>
+#include <string_view>
+
+class FlatButton;
+class QLabel;
+
+// One top-level window of the game, built from its screen's layout table: the fill colour, the
+// background picture at its own size in the corner, and the controls at fixed places.
+class ScreenWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ScreenWindow(const ScreenLayout &layout, QWidget *parent = nullptr);
+
+    game::Screen screen() const { return m_layout.screen; }
+    // The answer button of a slot, or nullptr on a screen without a board.
+    FlatButton *answerButton(int slot) const;
+    QLabel *questionLabel() const { return m_question; }
+    // The buttons in tab order; the first holds the focus at opening.
+    const std::vector<FlatButton *> &tabOrder() const { return m_tabOrder; }
+
+Q_SIGNALS:
+    void nextRequested();
+    void endRequested();
+    // The desktop asked to close the window (its close box, or any other means).
+    void closeRequested();
+
+protected:
+    virtual void answerPressed(int slot);
+    virtual void changeQuestionPressed();
+
+    void showQuestion(std::string_view text);
+    void showAnswer(int slot, std::string_view caption, game::ColourRole face);
+
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void addButton(const ControlLayout &control);
+
+    const ScreenLayout &m_layout;
+    std::array<FlatButton *, 5> m_answers {};
+    QLabel *m_question = nullptr;
+    std::vector<FlatButton *> m_tabOrder;
+    // The click that opened this screen may be the first half of a double-click: its second
+    // press lands here, and must not press whatever button now lies under the pointer.
+    bool m_freshPressSeen = false;
+    bool m_swallowRelease = false;
+};
+
+// Opens the right kind of screen, in its design state.
+std::unique_ptr<ScreenWindow> makeScreen(game::Screen screen);
