@@ -1,0 +1,129 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "driver.h"
+
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+QString keyText(int key, Qt::KeyboardModifiers modifiers)
+{
+    switch (key) {
+    case Qt::Key_Space:
+        return QStringLiteral(" ");
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return QStringLiteral("\r");
+    case Qt::Key_Tab:
+        return modifiers.testFlag(Qt::ShiftModifier) ? QString() : QStringLiteral("\t");
+    default:
+        break;
+    }
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        return QString(QChar(key - Qt::Key_A + 'a'));
+    }
+    return {};
+}
+
+} // namespace
+
+ulong Driver::s_clock = 1'000'000;
+
+ulong Driver::tick()
+{
+    return ++s_clock;
+}
+
+void Driver::press(QWindow *window, QPoint pos, Qt::MouseButton button)
+{
+    m_buttons |= button;
+    qt_handleMouseEvent(window, pos, window->mapToGlobal(pos), m_buttons, button,
+        QEvent::MouseButtonPress, Qt::NoModifier, static_cast<int>(tick()));
+}
+
+void Driver::release(QWindow *window, QPoint pos, Qt::MouseButton button)
+{
+    m_buttons &= ~Qt::MouseButtons(button);
+    qt_handleMouseEvent(window, pos, window->mapToGlobal(pos), m_buttons, button,
+        QEvent::MouseButtonRelease, Qt::NoModifier, static_cast<int>(tick()));
+}
+
+void Driver::move(QWindow *window, QPoint pos)
+{
+    qt_handleMouseEvent(window, pos, window->mapToGlobal(pos), m_buttons, Qt::NoButton,
+        QEvent::MouseMove, Qt::NoModifier, static_cast<int>(tick()));
+}
+
+void Driver::click(QWidget *widget, QPoint pos)
+{
+    if (pos == QPoint(-1, -1)) {
+        pos = widget->rect().center();
+    }
+    clickAt(widget->mapToGlobal(pos));
+    pause();
+}
+
+void Driver::clickAt(QPoint globalPos)
+{
+    QWindow *target = windowAt(globalPos);
+    if (!target) {
+        return;
+    }
+    press(target, target->mapFromGlobal(globalPos));
+    // The press may have replaced the window; the release goes to whatever is there now.
+    if (QWindow *now = windowAt(globalPos)) {
+        release(now, now->mapFromGlobal(globalPos));
+    }
+}
+
+void Driver::doubleClickAt(QPoint globalPos)
+{
+    clickAt(globalPos);
+    wait(40);
+    clickAt(globalPos);
+    pause();
+}
+
+void Driver::keyPress(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+{
+    if (QWindow *window = QGuiApplication::focusWindow()) {
+        qt_handleKeyEvent(
+            window, QEvent::KeyPress, key, modifiers, keyText(key, modifiers), autoRepeat);
+    }
+}
+
+void Driver::keyRelease(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
+{
+    if (QWindow *window = QGuiApplication::focusWindow()) {
+        qt_handleKeyEvent(
+            window, QEvent::KeyRelease, key, modifiers, keyText(key, modifiers), autoRepeat);
+    }
+}
+
+void Driver::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    keyPress(key, modifiers);
+    keyRelease(key, modifiers);
+}
+
+void Driver::pause()
+{
+    wait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);
+}
+
+QWindow *windowAt(QPoint globalPos)
+{
+    // The topmost visible window holding the point: the newest, as the desktop stacks them.
+    const auto windows = QGuiApplication::topLevelWindows();
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it) {
+        QWindow *window = *it;
+        if (window->isVisible() && window->geometry().contains(globalPos)) {
+            return window;
+        }
+    }
+    return nullptr;
+}

@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "look.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // The windows are drawn off screen; the style is set as the game sets it, so the pixels
+    // checked are the ones a player sees.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    applyLook(application);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

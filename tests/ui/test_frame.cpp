@@ -1,0 +1,259 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "look.h"
+#include "uitest.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <vector>
+
+namespace {
+
+using game::Screen;
+
+constexpr QColor navigation(0, 192, 192);
+constexpr QColor hidden(0, 192, 0);
+constexpr QColor bigAnswer(255, 128, 0);
+constexpr QColor endColour(0, 255, 255);
+constexpr QColor fill(0, 128, 128);
+
+struct Expected
+{
+    const char *name;
+    QRect geometry;
+    int pixelSize; // 0 for the image
+    bool serif;
+    QColor face; // invalid for labels and the image
+    const char *caption; // at opening; nullptr where the round's own text stands
+};
+
+struct ScreenCase
+{
+    Screen screen;
+    const char *caption;
+    std::vector<Expected> controls;
+    std::vector<const char *> tabOrder;
+};
+
+const Expected nextButton {"Command1", {560, 496, 113, 41}, 19, true, navigation, "Далее =>"};
+
+// Every control of every screen, as the players must see it when the screen opens.
+const std::vector<ScreenCase> &screenCases()
+{
+    static const std::vector<ScreenCase> cases {
+        {Screen::Form1, "Игра \"ЗНАЙБОР\"",
+            {{"Image1", {32, 56, 649, 113}, 0, false, {}, nullptr}, nextButton}, {"Command1"}},
+        {Screen::Form2, "Простая игра",
+            {{"Label1", {8, 0, 681, 57}, 40, true, {}, "Что можно делать с информацией?"},
+                {"Command2", {112, 72, 465, 57}, 32, false, hidden, ""},
+                {"Command3", {112, 144, 465, 57}, 32, false, hidden, ""},
+                {"Command4", {112, 216, 465, 57}, 32, false, hidden, ""},
+                {"Command5", {112, 288, 465, 57}, 32, false, hidden, ""},
+                {"Comman6", {112, 360, 465, 57}, 32, false, hidden, ""}, nextButton},
+            {"Command1", "Command2", "Command3", "Command4", "Command5", "Comman6"}},
+        {Screen::Form3, "Двойная игра",
+            {{"Label1", {0, 0, 681, 89}, 40, true, {},
+                 "Компьютер включен, но вдруг погас монитор. Почему?"},
+                {"Command2", {104, 104, 465, 57}, 24, false, hidden, ""},
+                {"Command3", {104, 176, 465, 57}, 24, false, hidden, ""},
+                {"Command4", {104, 248, 465, 57}, 24, false, hidden, ""},
+                {"Command5", {104, 320, 465, 57}, 24, false, hidden, ""},
+                {"Comman6", {104, 400, 465, 57}, 24, false, hidden, ""}, nextButton},
+            {"Command1", "Comman6", "Command5", "Command4", "Command3", "Command2"}},
+        {Screen::Form4, "Игра наоборот",
+            {{"Label1", {0, 0, 681, 89}, 40, true, {},
+                 "Назовите одно из устройств ввода информации."},
+                {"Command2", {104, 104, 465, 57}, 24, false, hidden, ""},
+                {"Command3", {104, 176, 465, 57}, 32, false, hidden, ""},
+                {"Command4", {104, 248, 465, 57}, 32, false, hidden, ""},
+                {"Command5", {104, 320, 465, 57}, 32, false, hidden, ""},
+                {"Comman6", {104, 400, 465, 57}, 32, false, hidden, ""}, nextButton},
+            {"Command1", "Comman6", "Command5", "Command4", "Command3", "Command2"}},
+        {Screen::Form5, "Большая игра",
+            {{"Label1", {0, 0, 681, 113}, 48, true, {}, "Большая игра"},
+                {"Command2", {8, 120, 673, 57}, 24, false, bigAnswer, ""},
+                {"Command3", {8, 192, 673, 57}, 24, false, bigAnswer, ""},
+                {"Command4", {8, 264, 673, 57}, 24, false, bigAnswer, ""},
+                {"Command5", {8, 336, 673, 57}, 24, false, bigAnswer, ""},
+                {"Comman6", {8, 408, 673, 57}, 24, false, bigAnswer, ""},
+                {"Command1", {80, 496, 233, 41}, 19, true, navigation, "Смена вопроса"},
+                {"Command6", {448, 496, 225, 41}, 24, false, endColour, "Конец работы"}},
+            {"Command2", "Command3", "Command4", "Command5", "Comman6", "Command1", "Command6"}},
+    };
+    return cases;
+}
+
+class ScreenFrame : public HostTest, public ::testing::WithParamInterface<ScreenCase>
+{
+protected:
+    void SetUp() override
+    {
+        HostTest::SetUp();
+        walkTo(GetParam().screen);
+    }
+};
+
+TEST_P(ScreenFrame, opensWithItsCaptionAndClientAreaInPlace)
+{
+    // Each screen is a top-level window with the designer's name and its own caption, its client
+    // area 693 x 566 at (137, 130) when the host has not moved it.
+    ScreenWindow *open = window();
+    EXPECT_EQ(open->objectName().toStdString(), formName(GetParam().screen));
+    EXPECT_EQ(open->windowTitle(), QString::fromUtf8(GetParam().caption));
+    EXPECT_TRUE(open->isWindow());
+    EXPECT_EQ(open->geometry(), QRect(137, 130, 693, 566));
+    EXPECT_FALSE(open->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    EXPECT_EQ(open->minimumSize(), QSize(0, 0));
+}
+
+TEST_P(ScreenFrame, everyControlStandsWhereTheDesignPutsIt)
+{
+    // Geometry, font and opening colour of every control, by its designer's name.
+    for (const Expected &control : GetParam().controls) {
+        SCOPED_TRACE(control.name);
+        auto *widget = window()->findChild<QWidget *>(QString::fromLatin1(control.name));
+        ASSERT_TRUE(widget);
+        EXPECT_EQ(widget->geometry(), control.geometry);
+        if (control.pixelSize > 0) {
+            const QFontInfo info(widget->font());
+            EXPECT_EQ(info.pixelSize(), control.pixelSize);
+            EXPECT_TRUE(info.bold());
+            EXPECT_EQ(info.family(),
+                control.serif ? QStringLiteral("Liberation Serif")
+                              : QStringLiteral("DejaVu Sans Condensed"));
+        }
+        if (auto *button = qobject_cast<FlatButton *>(widget)) {
+            EXPECT_EQ(button->faceColour(), control.face);
+            EXPECT_EQ(button->text(), QString::fromUtf8(control.caption));
+        } else if (auto *label = qobject_cast<QLabel *>(widget); label && control.caption) {
+            EXPECT_EQ(label->text(), QString::fromUtf8(control.caption));
+            EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+        }
+    }
+    // Nothing else on the screen: no stray control.
+    EXPECT_EQ(window()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size(),
+        static_cast<qsizetype>(GetParam().controls.size()));
+}
+
+TEST_P(ScreenFrame, buttonFacesAreExactlyTheirColourOnScreen)
+{
+    // The face is filled with the given colour edge to edge; no style tint, no gradient, even on
+    // the button that holds the focus.
+    const QImage image = shot(window());
+    for (const Expected &control : GetParam().controls) {
+        if (!control.face.isValid()) {
+            continue;
+        }
+        SCOPED_TRACE(control.name);
+        const QRect face = control.geometry;
+        for (const QPoint corner : {face.topLeft(), face.topRight(), face.bottomLeft(),
+                 face.bottomRight(), face.topLeft() + QPoint(6, face.height() / 2)}) {
+            EXPECT_EQ(pixelAt(image, corner), control.face) << corner.x() << "," << corner.y();
+        }
+    }
+}
+
+TEST_P(ScreenFrame, focusStartsOnTheFirstButtonAndTabCyclesBothWays)
+{
+    // Keyboard hosts rely on the order: Tab walks it and wraps round, Shift+Tab walks it back.
+    const auto &order = GetParam().tabOrder;
+    auto focusName = [] { return QApplication::focusWidget()->objectName().toStdString(); };
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(focusName(), order.front());
+    for (std::size_t i = 1; i <= order.size(); ++i) {
+        driver.key(Qt::Key_Tab);
+        EXPECT_EQ(focusName(), order[i % order.size()]) << "after " << i << " Tab";
+    }
+    for (std::size_t i = order.size(); i-- > 0;) {
+        driver.key(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focusName(), order[i]) << "Shift+Tab back to " << i;
+    }
+    EXPECT_EQ(window()->tabOrder().size(), order.size());
+}
+
+TEST_P(ScreenFrame, theBackgroundPictureStaysAtItsSizeAndTheFillShowsBeyond)
+{
+    // Enlarged past its picture, the window shows the picture unscaled in its corner, the fill
+    // colour beyond it, and every control where it was.
+    const Picture which
+        = GetParam().screen == Screen::Form1 ? Picture::TitleBackground : Picture::RoundBackground;
+    const QImage picture = ::picture(which).toImage().convertToFormat(QImage::Format_RGB32);
+    window()->resize(1200, 900);
+    const QImage image = shot(window());
+    const QSize size = picture.size();
+    EXPECT_EQ(pixelAt(image, {1190, 890}), fill);
+    EXPECT_EQ(pixelAt(image, {size.width(), 10}), fill);
+    EXPECT_EQ(pixelAt(image, {10, size.height()}), fill);
+    for (const QPoint inside :
+        {QPoint(size.width() - 1, size.height() - 1), QPoint(690, 560), QPoint(1, 1)}) {
+        EXPECT_EQ(pixelAt(image, inside), QColor(picture.pixel(inside)))
+            << inside.x() << "," << inside.y();
+    }
+    for (const Expected &control : GetParam().controls) {
+        EXPECT_EQ(window()->findChild<QWidget *>(QString::fromLatin1(control.name))->geometry(),
+            control.geometry)
+            << control.name;
+    }
+}
+
+TEST_P(ScreenFrame, enterAtOpeningPressesTheFirstButton)
+{
+    // "Далее =>" is first in the tab order of the first four screens: Enter moves on at once.
+    // On the big game the first button is the top answer, and the title state shows nothing.
+    const Screen screen = GetParam().screen;
+    driver.key(Qt::Key_Return);
+    settle();
+    if (const auto next = game::nextScreen(screen); next && screen != Screen::Form5) {
+        ASSERT_TRUE(window());
+        EXPECT_EQ(window()->screen(), *next);
+    } else {
+        EXPECT_EQ(window()->screen(), Screen::Form5);
+        EXPECT_TRUE(button("Command2")->text().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenFrame, ::testing::ValuesIn(screenCases()),
+    [](const auto &screenCase) { return formName(screenCase.param.screen); });
+
+TEST_F(HostTest, theBannerIsStretchedAndShowsThePictureThroughItsTransparency)
+{
+    // The banner fills its box; where it is transparent, the night sky shows through.
+    const QImage image = shot(window());
+    const QImage sky = picture(Picture::TitleBackground).toImage();
+    auto *banner = window()->findChild<QLabel *>(QStringLiteral("Image1"));
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->hasScaledContents());
+    // Top-left corner of the box is transparent in the banner.
+    const QPoint corner = banner->geometry().topLeft() + QPoint(2, 2);
+    EXPECT_EQ(pixelAt(image, corner), QColor(sky.pixel(corner)));
+    // The first tile's orange lies where the stretched picture puts it.
+    const double scaleX = 649.0 / 670.0;
+    const double scaleY = 113.0 / 101.0;
+    const QPoint tile = banner->geometry().topLeft()
+        + QPoint(static_cast<int>((36 + 10) * scaleX), static_cast<int>((24 + 36) * scaleY));
+    const QColor orange = pixelAt(image, tile);
+    EXPECT_GT(orange.red(), 200);
+    EXPECT_GT(orange.green(), 100);
+    EXPECT_LT(orange.blue(), 80);
+}
+
+TEST_F(HostTest, labelsAreTransparentWithCentredLinesFromTheTop)
+{
+    // The question's lines are centred, the first line starts at the label's top, and the picture
+    // shows around the letters.
+    walkTo(Screen::Form3);
+    const QImage image = shot(window());
+    const QImage picture = ::picture(Picture::RoundBackground).toImage();
+    const QRect label(0, 0, 681, 89);
+    const auto lines = inkBands(image, label, isYellowInk);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_LE(lines[0].top, 10);
+    for (const Band &line : lines) {
+        const int leftMargin = line.left - label.left();
+        const int rightMargin = label.right() - line.right;
+        EXPECT_NEAR(leftMargin, rightMargin, 3);
+    }
+    EXPECT_EQ(pixelAt(image, {2, 86}), QColor(picture.pixel(2, 86)));
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "uitest.h"
+
+#include <QApplication>
+
+namespace {
+
+using game::Screen;
+
+TEST_F(HostTest, nextReplacesEachScreenByTheFollowingOneUntilTheBigGame)
+{
+    // Only one window is ever visible, and the walk runs title, three rounds, big game.
+    for (const Screen expected : game::allScreens) {
+        ASSERT_TRUE(window());
+        EXPECT_EQ(window()->screen(), expected);
+        int visible = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            visible += widget->isVisible() ? 1 : 0;
+        }
+        EXPECT_EQ(visible, 1);
+        if (expected != Screen::Form5) {
+            pressNext();
+        }
+    }
+    EXPECT_FALSE(host.walk().hasEnded());
+}
+
+TEST_F(HostTest, eachScreenOpensWhereTheHostLeftThePreviousOne)
+{
+    // A host who dragged the game onto the projector keeps it there for the next screen.
+    window()->move(300, 210);
+    const QRect moved = window()->geometry();
+    pressNext();
+    EXPECT_EQ(window()->geometry(), QRect(moved.topLeft(), QSize(693, 566)));
+    window()->showMaximized();
+    settle();
+    pressNext();
+    EXPECT_TRUE(window()->isMaximized());
+}
+
+TEST_F(HostTest, aDesktopCloseEndsTheProgramOnEveryScreen)
+{
+    // The close box of any screen, the title included, ends the game without another window.
+    for (const Screen screen : game::allScreens) {
+        SCOPED_TRACE(formName(screen));
+        ScreenHost fresh;
+        fresh.start();
+        while (fresh.openWindow()->screen() != screen) {
+            driver.click(fresh.openWindow()->findChild<FlatButton *>(QStringLiteral("Command1")));
+        }
+        ScreenWindow *closing = fresh.openWindow();
+        EXPECT_TRUE(closing->close());
+        EXPECT_TRUE(fresh.walk().hasEnded());
+        EXPECT_EQ(fresh.openWindow(), nullptr);
+        EXPECT_FALSE(closing->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(HostTest, aDoubleClickOnNextMovesOnlyOneScreen)
+{
+    // The second press of a double-click lands on the new screen's button in the same place:
+    // it must not skip a round, nor on the reverse game end the program.
+    for (const Screen expected : {Screen::Form2, Screen::Form3, Screen::Form4, Screen::Form5}) {
+        SCOPED_TRACE(formName(expected));
+        const QPoint next = button("Command1")->mapToGlobal(QPoint(100, 30));
+        driver.doubleClickAt(next);
+        settle();
+        ASSERT_TRUE(window());
+        EXPECT_EQ(window()->screen(), expected);
+    }
+    EXPECT_FALSE(host.walk().hasEnded());
+    // Under the pointer now lies "Конец работы": a fresh click there is taken at once.
+    driver.click(button("Command6"), QPoint(100, 30));
+    EXPECT_TRUE(host.walk().hasEnded());
+}
+
+TEST_F(HostTest, aFreshClickRightAfterAScreenChangeIsTakenAtOnce)
+{
+    // No dead time: the first click on a new screen counts, however soon it comes.
+    pressNext();
+    driver.wait(1);
+    driver.click(button("Command2"));
+    EXPECT_FALSE(button("Command2")->text().isEmpty());
+    driver.click(button("Command1"));
+    settle();
+    EXPECT_EQ(window()->screen(), Screen::Form3);
+}
+
+TEST_F(HostTest, aDoubleClickOnAnAnswerRevealsItAndStays)
+{
+    // A double-click begun on the screen itself is two presses of that screen's button.
+    pressNext();
+    const QPoint slot = button("Command3")->mapToGlobal(QPoint(50, 20));
+    driver.doubleClickAt(slot);
+    EXPECT_FALSE(button("Command3")->text().isEmpty());
+    EXPECT_EQ(window()->screen(), Screen::Form2);
+}
+
+TEST_F(HostTest, aHeldEnterMovesOneScreenAndAFreshOneTheNext)
+{
+    // Auto-repeated presses of a held key press nothing; releasing and pressing again does.
+    driver.keyPress(Qt::Key_Return);
+    settle();
+    for (int repeat = 0; repeat < 10; ++repeat) {
+        driver.keyPress(Qt::Key_Return, Qt::NoModifier, true);
+        settle();
+    }
+    driver.keyRelease(Qt::Key_Return);
+    ASSERT_TRUE(window());
+    EXPECT_EQ(window()->screen(), Screen::Form2);
+    driver.key(Qt::Key_Return);
+    settle();
+    EXPECT_EQ(window()->screen(), Screen::Form3);
+}
+
+TEST_F(HostTest, aHeldSpaceMovesOneScreen)
+{
+    // Space presses on release; its repeats neither press nor release anything.
+    driver.keyPress(Qt::Key_Space);
+    for (int repeat = 0; repeat < 5; ++repeat) {
+        driver.keyPress(Qt::Key_Space, Qt::NoModifier, true);
+    }
+    driver.keyRelease(Qt::Key_Space);
+    settle();
+    EXPECT_EQ(window()->screen(), Screen::Form2);
+}
+
+} // namespace

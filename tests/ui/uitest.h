@@ -1,0 +1,71 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "driver.h"
+#include "flatbutton.h"
+#include "pixels.h"
+#include "screenhost.h"
+#include "screenwindow.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QTest>
+#include <string>
+
+inline std::string formName(game::Screen screen)
+{
+    return "Form" + std::to_string(static_cast<int>(screen) + 1);
+}
+
+inline QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Runs the real game: the host opens the title screen, and the test plays it with real input.
+class HostTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        host.start();
+        settle();
+    }
+
+    void TearDown() override { settle(); }
+
+    ScreenWindow *window() const { return host.openWindow(); }
+
+    FlatButton *button(const char *name) const
+    {
+        return window() ? window()->findChild<FlatButton *>(QString::fromLatin1(name)) : nullptr;
+    }
+
+    // Lets the window appear and take the focus, and deletes the screens already closed.
+    void settle()
+    {
+        if (ScreenWindow *open = window()) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(open));
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void pressNext()
+    {
+        driver.click(button("Command1"));
+        settle();
+    }
+
+    void walkTo(game::Screen screen)
+    {
+        while (window() && window()->screen() != screen) {
+            pressNext();
+        }
+        ASSERT_TRUE(window());
+    }
+
+    Driver driver;
+    ScreenHost host;
+};
