@@ -7,7 +7,7 @@
 
 PRESET ?= $(if $(filter true,$(CI)),ci,dev)
 
-.PHONY: run test build configure asan release pictures format clean
+.PHONY: run test asan release pictures screenshots format clean
 
 run:
 	scripts/install-deps run
@@ -34,7 +34,13 @@ release:
 
 pictures:
 	scripts/install-deps pictures
-	python3 tools/make_pictures.py assets
+	/usr/bin/python3 tools/make_pictures.py assets
+
+screenshots:
+	scripts/install-deps run
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) --target znaibor-screenshots
+	build/$(PRESET)/tools/znaibor-screenshots docs
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
