@@ -10,11 +10,10 @@
 #include "look.h"
 #include "screenwindow.h"
 
+#include <array>
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
-
-#include <array>
 #include <vector>
 
 namespace {

@@ -3,7 +3,6 @@
 #include "biggame.h"
 
 #include <gtest/gtest.h>
-
 #include <type_traits>
 
 namespace {
@@ -63,7 +62,8 @@ TEST(BigGame, revealShowsTheAnswerToTheCurrentQuestion)
     game::BigGame bigGame;
     for (int question = 1; question <= game::bigGameQuestionCount; ++question) {
         bigGame.changeQuestion();
-        const auto &answers = game::bigGameContent()[static_cast<std::size_t>(question - 1)].answers;
+        const auto &answers
+            = game::bigGameContent()[static_cast<std::size_t>(question - 1)].answers;
         for (const int slot : {3, 0, 4, 1, 2, 3}) {
             bigGame.reveal(slot);
             EXPECT_EQ(bigGame.answerCaption(slot), answers[static_cast<std::size_t>(slot)]);

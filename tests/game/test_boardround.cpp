@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
 #include "boardround.h"
+#include "printers.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace {

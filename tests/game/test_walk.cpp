@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
+#include "printers.h"
 #include "walk.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

@@ -83,6 +83,11 @@ const std::vector<ScreenCase> &screenCases()
     return cases;
 }
 
+void PrintTo(const ScreenCase &screenCase, std::ostream *out)
+{
+    game::PrintTo(screenCase.screen, out);
+}
+
 class ScreenFrame : public HostTest, public ::testing::WithParamInterface<ScreenCase>
 {
 protected:

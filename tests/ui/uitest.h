@@ -5,6 +5,7 @@
 #include "driver.h"
 #include "flatbutton.h"
 #include "pixels.h"
+#include "printers.h"
 #include "screenhost.h"
 #include "screenwindow.h"
 
