@@ -186,6 +186,48 @@ def icon(size):
     return image
 
 
+def hex_colour(colour):
+    return "#%02x%02x%02x" % colour
+
+
+def icon_svg():
+    """The icon as a scalable drawing: the same tile, the letter taken from the font's outline."""
+    from fontTools.pens.boundsPen import BoundsPen
+    from fontTools.pens.svgPathPen import SVGPathPen
+    from fontTools.pens.transformPen import TransformPen
+    from fontTools.ttLib import TTFont
+
+    font = TTFont(FONT)
+    glyphs = font.getGlyphSet()
+    name = font.getBestCmap()[ord("З")]
+    units = font["head"].unitsPerEm
+    size, margin = 256, 16
+    side = size - 2 * margin
+    bevel = int(side * 0.07)
+    scale = side * 0.78 / units
+    glyph = glyphs[name]
+    pen = SVGPathPen(glyphs)
+    # Font outlines grow upwards; the drawing grows downwards.
+    bounds_pen = BoundsPen(glyphs)
+    glyph.draw(bounds_pen)
+    x_min, y_min, x_max, y_max = bounds_pen.bounds
+    offset_x = margin + (side - (x_max - x_min) * scale) / 2 - x_min * scale
+    offset_y = margin + (side + (y_max - y_min) * scale) / 2 + y_min * scale
+    glyph.draw(TransformPen(pen, (scale, 0, 0, -scale, offset_x, offset_y)))
+    path = pen.getCommands()
+    a, b = margin, margin + side
+    return f"""<?xml version="1.0" encoding="UTF-8"?>
+<svg xmlns="http://www.w3.org/2000/svg" width="{size}" height="{size}" viewBox="0 0 {size} {size}">
+  <rect x="{a}" y="{a}" width="{side}" height="{side}" fill="{hex_colour(ORANGE)}"/>
+  <polygon points="{a},{a} {b},{a} {b - bevel},{a + bevel} {a + bevel},{a + bevel} {a + bevel},{b - bevel} {a},{b}" fill="{hex_colour(ORANGE_LIGHT)}"/>
+  <polygon points="{b},{b} {a},{b} {a + bevel},{b - bevel} {b - bevel},{b - bevel} {b - bevel},{a + bevel} {b},{a}" fill="{hex_colour(ORANGE_DARK)}"/>
+  <rect x="{a + 2}" y="{a + 2}" width="{side - 4}" height="{side - 4}" fill="none" stroke="{hex_colour(INK)}" stroke-width="4"/>
+  <path d="{path}" fill="{hex_colour(ORANGE_DARK)}" transform="translate(4 4)"/>
+  <path d="{path}" fill="{hex_colour(INK)}"/>
+</svg>
+"""
+
+
 def main():
     out = Path(sys.argv[1] if len(sys.argv) > 1 else "assets")
     out.mkdir(parents=True, exist_ok=True)
@@ -197,6 +239,7 @@ def main():
     icons.mkdir(exist_ok=True)
     for size in (48, 64, 128, 256):
         icon(size).save(icons / f"znaibor-{size}.png", optimize=True)
+    (icons / "znaibor.svg").write_text(icon_svg(), encoding="utf-8")
 
 
 if __name__ == "__main__":
