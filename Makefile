@@ -7,7 +7,7 @@
 
 PRESET ?= $(if $(filter true,$(CI)),ci,dev)
 
-.PHONY: run test asan release pictures screenshots format clean
+.PHONY: run test asan release package pictures screenshots format clean
 
 run:
 	scripts/install-deps run
@@ -31,6 +31,11 @@ release:
 	scripts/install-deps run
 	cmake --preset release >/dev/null
 	cmake --build --preset release
+
+package: release
+	scripts/install-deps package
+	cd build/release && cpack
+	@ls build/release/package/*.deb
 
 pictures:
 	scripts/install-deps pictures

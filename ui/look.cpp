@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -55,6 +56,13 @@ void applyLook(QApplication &application)
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
     application.setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
+    QIcon icon;
+    for (const int size : {48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/assets/icons/znaibor-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
+    // Lets the desktop match the windows to the menu entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.znaibor.Znaibor"));
 
     static const bool registered = [] {
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf"));

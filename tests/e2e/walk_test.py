@@ -166,6 +166,23 @@ class WalkOnTheXServer(unittest.TestCase):
         self.assertEqual(game.client_geometry(), CLIENT)
         self.assertEqual(game.face(NEXT), NAVIGATION)
 
+    def test_every_window_carries_the_game_icon(self):
+        # The desktop shows the orange tile in the task bar for every screen.
+        game = self.game
+        for index in range(2):
+            icon = game.window.get_full_property(game.x.intern_atom("_NET_WM_ICON"),
+                                                 X.AnyPropertyType)
+            self.assertIsNotNone(icon)
+            sizes, values, at = [], icon.value, 0
+            while at < len(values):
+                width, height = values[at], values[at + 1]
+                sizes.append((width, height))
+                at += 2 + width * height
+            self.assertIn((48, 48), sizes)
+            self.assertIn((256, 256), sizes)
+            game.key("Return")
+            game.wait_for_title(TITLES[index + 1])
+
     def test_the_mouse_walks_every_screen_and_end_exits_cleanly(self):
         # Next replaces each window in the same place; reveal turns the face bright green;
         # the big game keeps its orange; "Конец работы" exits with status 0.
