@@ -12,6 +12,9 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+#ifdef ZNAIBOR_TEST_SCALE_FACTOR
+    qputenv("QT_SCALE_FACTOR", ZNAIBOR_TEST_SCALE_FACTOR);
+#endif
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     applyLook(application);

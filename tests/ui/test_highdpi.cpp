@@ -8,13 +8,13 @@ namespace {
 
 using game::Screen;
 
-// Run at a device pixel ratio of 2, as on a HiDPI desktop (QT_SCALE_FACTOR=2).
+// Run at a device pixel ratio of 2, as on a HiDPI desktop (QT_SCALE_FACTOR=2, set by main).
 class HighDpi : public HostTest
 {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "run with QT_SCALE_FACTOR=2";
+        ASSERT_EQ(qApp->devicePixelRatio(), 2.0) << "this suite runs at a scale factor of 2";
         HostTest::SetUp();
     }
 
