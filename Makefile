@@ -7,7 +7,7 @@
 
 PRESET ?= $(if $(filter true,$(CI)),ci,dev)
 
-.PHONY: run test asan release package pictures screenshots format clean
+.PHONY: run test asan release package soak pictures screenshots format clean
 
 run:
 	scripts/install-deps run
@@ -36,6 +36,9 @@ package: release
 	scripts/install-deps package
 	cd build/release && cpack
 	@ls build/release/package/*.deb
+
+soak: release
+	build/release/bench/znaibor-soak
 
 pictures:
 	scripts/install-deps pictures

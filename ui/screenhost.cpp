@@ -13,7 +13,10 @@ ScreenHost::ScreenHost(QObject *parent)
 {
 }
 
-ScreenHost::~ScreenHost() = default;
+ScreenHost::~ScreenHost()
+{
+    dismissWindow();
+}
 
 void ScreenHost::start()
 {

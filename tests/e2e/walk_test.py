@@ -35,7 +35,7 @@ DOUBLE_SLOT4 = (104, 400, 465, 57)
 def start_server():
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     os.close(write_end)
     number = b""
@@ -113,6 +113,19 @@ class Game:
         blue, green, red = image.data[0], image.data[1], image.data[2]
         return (red, green, blue)
 
+    def wait_for_pixel(self, x, y, colour, timeout=5.0):
+        """The colour at a point once the window has repainted, or what it shows at the end."""
+        deadline = time.monotonic() + timeout
+        while True:
+            seen = self.pixel(x, y)
+            if seen == colour or time.monotonic() > deadline:
+                return seen
+            time.sleep(0.02)
+
+    def wait_for_face(self, rect, colour):
+        x, y, _, h = rect
+        return self.wait_for_pixel(x + 2, y + h // 2, colour)
+
     def face(self, rect):
         """The colour a little inside a button's left edge, clear of its caption."""
         x, y, _, h = rect
@@ -164,7 +177,7 @@ class WalkOnTheXServer(unittest.TestCase):
         game = self.game
         self.assertEqual(game.titles(), [TITLES[0]])
         self.assertEqual(game.client_geometry(), CLIENT)
-        self.assertEqual(game.face(NEXT), NAVIGATION)
+        self.assertEqual(game.wait_for_face(NEXT, NAVIGATION), NAVIGATION)
 
     def test_every_window_carries_the_game_icon(self):
         # The desktop shows the orange tile in the task bar for every screen.
@@ -195,15 +208,13 @@ class WalkOnTheXServer(unittest.TestCase):
             if index == 2:
                 self.assertEqual(game.face(DOUBLE_SLOT4), HIDDEN)
                 game.click(DOUBLE_SLOT4)
-                time.sleep(0.1)
-                self.assertEqual(game.face(DOUBLE_SLOT4), REVEALED)
+                self.assertEqual(game.wait_for_face(DOUBLE_SLOT4, REVEALED), REVEALED)
         self.assertEqual(game.face(CHANGE_QUESTION), NAVIGATION)
         self.assertEqual(game.face(END), END_COLOUR)
         big_slot0 = (8, 120, 673, 57)
         game.click(CHANGE_QUESTION)
         game.click(big_slot0)
-        time.sleep(0.1)
-        self.assertEqual(game.face(big_slot0), ORANGE)
+        self.assertEqual(game.wait_for_face(big_slot0, ORANGE), ORANGE)
         game.click(END)
         self.assertTrue(game.ended())
 
@@ -215,8 +226,7 @@ class WalkOnTheXServer(unittest.TestCase):
             game.wait_for_title(TITLES[index])
         game.key("shift+Tab", "shift+Tab", "Return")  # "Смена вопроса": question 1
         game.key("Tab", "Tab", "Return")  # back to the top answer, reveal it
-        time.sleep(0.1)
-        self.assertEqual(game.face((8, 120, 673, 57)), ORANGE)
+        self.assertEqual(game.wait_for_face((8, 120, 673, 57), ORANGE), ORANGE)
         game.key("Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return")  # "Конец работы"
         self.assertTrue(game.ended())
 
@@ -262,8 +272,7 @@ class WalkOnTheXServer(unittest.TestCase):
         game.wait_for_title(TITLES[1])
         game.window.configure(width=1100, height=880)
         game.x.sync()
-        time.sleep(0.3)
-        self.assertEqual(game.pixel(1000, 800), FILL)
+        self.assertEqual(game.wait_for_pixel(1000, 800, FILL), FILL)
         self.assertEqual(game.face(NEXT), NAVIGATION)
         self.assertEqual(game.face(SIMPLE_SLOT0), HIDDEN)
 

@@ -3,6 +3,7 @@
 #include "uitest.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace {
 
@@ -125,6 +126,26 @@ TEST_F(HostTest, aHeldSpaceMovesOneScreen)
     driver.keyRelease(Qt::Key_Space);
     settle();
     EXPECT_EQ(window()->screen(), Screen::Form2);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScreenHostLifetime, destroyingTheHostTakesItsWindowAway)
+{
+    // A host that goes (the end of a run, a test) must not leave its screen on the desktop.
+    QPointer<ScreenWindow> window;
+    {
+        ScreenHost host;
+        host.start();
+        window = host.openWindow();
+        ASSERT_TRUE(window && window->isVisible());
+    }
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window);
 }
 
 } // namespace
