@@ -7,7 +7,7 @@
 
 PRESET ?= $(if $(filter true,$(CI)),ci,dev)
 
-.PHONY: run test asan release package soak pictures screenshots format clean
+.PHONY: run test asan release package bench soak monkey pictures screenshots format clean
 
 run:
 	scripts/install-deps run
@@ -28,7 +28,7 @@ asan:
 	ctest --preset asan
 
 release:
-	scripts/install-deps run
+	scripts/install-deps run test
 	cmake --preset release >/dev/null
 	cmake --build --preset release
 
@@ -37,8 +37,22 @@ package: release
 	cd build/release && cpack
 	@ls build/release/package/*.deb
 
+bench: release
+	scripts/install-deps bench
+	cmake --preset release >/dev/null
+	cmake --build --preset release
+	/usr/bin/python3 bench/run.py build/release
+
 soak: release
 	build/release/bench/znaibor-soak
+
+# A long random run with a fresh seed: make monkey EVENTS=1000000 (SEED=N replays one).
+EVENTS ?= 1000000
+monkey:
+	scripts/install-deps run test
+	cmake --preset $(PRESET) >/dev/null
+	cmake --build --preset $(PRESET) --target znaibor-monkey
+	build/$(PRESET)/tests/monkey/znaibor-monkey --events $(EVENTS) $(if $(SEED),--seed $(SEED))
 
 pictures:
 	scripts/install-deps pictures

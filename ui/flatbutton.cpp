@@ -25,6 +25,11 @@ void FlatButton::setFaceColour(const QColor &colour)
         return;
     }
     m_faceColour = colour;
+    // The style draws the pressed look from the palette; one palette per colour lets it reuse
+    // what it drew before instead of drawing the bevel afresh on every press.
+    QPalette faces = palette();
+    faces.setColor(QPalette::Button, colour);
+    setPalette(faces);
     update();
 }
 
@@ -35,7 +40,6 @@ void FlatButton::paintEvent(QPaintEvent *)
         QStyleOptionButton option;
         option.initFrom(this);
         option.state |= QStyle::State_Sunken;
-        option.palette.setColor(QPalette::Button, m_faceColour);
         painter.fillRect(rect(), m_faceColour);
         style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this);
     } else {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "layouts.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -95,4 +96,15 @@ const std::array<ScreenLayout, 5> layouts {{
 const ScreenLayout &screenLayout(game::Screen screen)
 {
     return layouts[static_cast<std::size_t>(screen)];
+}
+
+bool screenShows(game::Screen screen, Picture picture)
+{
+    const ScreenLayout &layout = screenLayout(screen);
+    if (layout.background == picture) {
+        return true;
+    }
+    return picture == Picture::Banner
+        && std::any_of(layout.controls.begin(), layout.controls.end(),
+            [](const ControlLayout &control) { return control.kind == ControlKind::Banner; });
 }

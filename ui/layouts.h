@@ -35,3 +35,5 @@ inline constexpr int firstScreenX = 137;
 inline constexpr int firstScreenY = 130;
 
 const ScreenLayout &screenLayout(game::Screen screen);
+// Whether a screen shows a picture, as its background or in a control.
+bool screenShows(game::Screen screen, Picture picture);

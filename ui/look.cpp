@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QImage>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -32,18 +33,21 @@ QString pictureName(Picture which)
     return {};
 }
 
-// On a high-density screen the double-size drawing keeps the pictures sharp.
+// Read straight into a pixmap: QPixmap's own file loading would keep a second reference in the
+// global pixmap cache, and a picture released here would stay in memory. On a high-density
+// screen the double-size drawing keeps the pictures sharp.
 QPixmap load(Picture which)
 {
-    const QString name = pictureName(which);
-    if (qApp->devicePixelRatio() > 1.0) {
-        QString large = name;
-        large.insert(large.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
-        QPixmap pixmap(QStringLiteral(":/assets/") + large);
-        pixmap.setDevicePixelRatio(2.0);
-        return pixmap;
+    QString name = pictureName(which);
+    const bool large = qApp->devicePixelRatio() > 1.0;
+    if (large) {
+        name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
     }
-    return QPixmap(QStringLiteral(":/assets/") + name);
+    QPixmap pixmap = QPixmap::fromImage(QImage(QStringLiteral(":/assets/") + name));
+    if (large) {
+        pixmap.setDevicePixelRatio(2.0);
+    }
+    return pixmap;
 }
 
 } // namespace
@@ -64,9 +68,9 @@ void applyLook(QApplication &application)
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.znaibor.Znaibor"));
 
+    // The title screen needs only the serif face; the sans face comes with the first board.
     static const bool registered = [] {
         QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf"));
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/DejaVuSansCondensed-Bold.ttf"));
         return true;
     }();
     Q_UNUSED(registered);
@@ -98,10 +102,23 @@ QFont fontFor(FontRole role)
         {sansFamily, 24},
     }};
     const Face &face = faces[static_cast<std::size_t>(role)];
+    if (role == FontRole::LargeAnswer || role == FontRole::SmallAnswer) {
+        static const bool registered = [] {
+            QFontDatabase::addApplicationFont(
+                QStringLiteral(":/fonts/DejaVuSansCondensed-Bold.ttf"));
+            return true;
+        }();
+        Q_UNUSED(registered);
+    }
     QFont result(QString::fromLatin1(face.family));
     result.setPixelSize(face.pixelSize);
     result.setBold(true);
     return result;
+}
+
+void releasePicture(Picture which)
+{
+    pictureCache[static_cast<std::size_t>(which)].reset();
 }
 
 const QPixmap &picture(Picture which)

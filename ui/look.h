@@ -4,6 +4,7 @@
 
 #include "palette.h"
 
+#include <array>
 #include <QColor>
 #include <QFont>
 #include <QPixmap>
@@ -27,5 +28,10 @@ void applyLook(QApplication &application);
 
 QColor colour(game::ColourRole role);
 QFont fontFor(FontRole role);
-// Decoded once per process and shared by every window that shows it.
+inline constexpr std::array<Picture, 3> allPictures {
+    Picture::TitleBackground, Picture::RoundBackground, Picture::Banner};
+
+// Decoded on first use and shared by every window that shows it.
 const QPixmap &picture(Picture which);
+// Frees a decoded picture that no screen still to come will show.
+void releasePicture(Picture which);

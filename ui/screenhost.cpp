@@ -45,6 +45,21 @@ void ScreenHost::screenClosed(game::Screen)
 
 void ScreenHost::screenOpened(game::Screen screen)
 {
+    // The walk never goes back: a picture no screen from here on shows need not stay decoded.
+    for (const Picture picture : allPictures) {
+        bool needed = false;
+        for (auto later = screen; !needed;) {
+            needed = screenShows(later, picture);
+            const auto following = game::nextScreen(later);
+            if (!following) {
+                break;
+            }
+            later = *following;
+        }
+        if (!needed) {
+            releasePicture(picture);
+        }
+    }
     m_window.reset(makeScreen(screen).release());
     ScreenWindow *window = m_window.get();
     window->setGeometry(m_place);

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
+#include "look.h"
 #include "uitest.h"
 
 #include <QApplication>
@@ -146,6 +147,25 @@ TEST(ScreenHostLifetime, destroyingTheHostTakesItsWindowAway)
     EXPECT_FALSE(window->isVisible());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(window);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(HostTest, picturesNoScreenAheadShowsAreLetGo)
+{
+    // The walk never goes back, so the title's pictures leave memory with the title screen; the
+    // rounds' background stays decoded, once, for all four screens that show it.
+    const QPixmap title = picture(Picture::TitleBackground);
+    const QPixmap banner = picture(Picture::Banner);
+    EXPECT_FALSE(title.isDetached());
+    pressNext();
+    EXPECT_TRUE(title.isDetached()) << "something still holds the title picture";
+    EXPECT_TRUE(banner.isDetached()) << "something still holds the banner";
+    const qint64 round = picture(Picture::RoundBackground).cacheKey();
+    walkTo(game::Screen::Form5);
+    EXPECT_EQ(picture(Picture::RoundBackground).cacheKey(), round);
 }
 
 } // namespace
