@@ -102,6 +102,8 @@ int main(int argc, char *argv[])
     const long afterCycles = residentKiB();
     const bool cyclesOk = report("big-game cycles", beforeCycles, afterCycles);
 
+    // The big game let the title's pictures go; a first walk decodes them again, once.
+    walks(1);
     const long beforeWalks = residentKiB();
     walks(walkCount);
     const long afterWalks = residentKiB();
