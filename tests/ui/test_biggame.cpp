@@ -136,6 +136,25 @@ TEST_F(BigGameWindow, questionsBreakIntoCentredLinesFromTheTopAndAreCutAtTheBott
     }
 }
 
+TEST_F(BigGameWindow, everyAnswerStandsOnOneCentredLine)
+{
+    // The wide board holds even the longest answers on one line.
+    for (int questionNumber = 1; questionNumber <= 5; ++questionNumber) {
+        changeQuestion();
+        for (int slot = 0; slot < game::slotCount; ++slot) {
+            driver.click(answer(slot));
+        }
+        const QImage image = shot(window());
+        for (int slot = 0; slot < game::slotCount; ++slot) {
+            SCOPED_TRACE(testing::Message() << "question " << questionNumber << " slot " << slot);
+            const QRect face = answer(slot)->geometry();
+            const auto lines = inkBands(image, face.adjusted(5, 5, -5, -5), differsFrom(orange));
+            ASSERT_EQ(lines.size(), 1U);
+            EXPECT_NEAR(lines.front().left - face.left(), face.right() - lines.front().right, 2);
+        }
+    }
+}
+
 TEST_F(BigGameWindow, endStopsTheProgramWhateverQuestionIsOn)
 {
     // "Конец работы" ends at once, on any question.
