@@ -9,26 +9,16 @@
 #include "flatbutton.h"
 #include "floorwindow.h"
 #include "look.h"
+#include "resident.h"
 #include "screenhost.h"
 #include "screenwindow.h"
 
 #include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <QApplication>
-#include <unistd.h>
 
 namespace {
-
-long residentKiB()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 void settle()
 {
@@ -59,7 +49,7 @@ int main(int argc, char *argv[])
         return 0;
     }
     QApplication::setQuitOnLastWindowClosed(false);
-    applyLook(application);
+    applyLook();
     ScreenHost host;
     host.start();
     settle();

@@ -274,7 +274,7 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    applyLook(application);
+    applyLook();
     floorSetUp();
     PaintWatch watch;
     paints = &watch;

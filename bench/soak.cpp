@@ -9,25 +9,15 @@
 
 #include "flatbutton.h"
 #include "look.h"
+#include "resident.h"
 #include "screenhost.h"
 #include "screenwindow.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <QApplication>
-#include <unistd.h>
 
 namespace {
-
-long residentKiB()
-{
-    std::ifstream statm("/proc/self/statm");
-    long size = 0;
-    long resident = 0;
-    statm >> size >> resident;
-    return resident * (sysconf(_SC_PAGESIZE) / 1024);
-}
 
 void press(ScreenWindow *window, const char *name)
 {
@@ -86,7 +76,7 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    applyLook(application);
+    applyLook();
 
     // One of each first, so that what is made once per process (fonts, pictures) is in place.
     walks(1);

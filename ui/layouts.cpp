@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -107,4 +108,14 @@ bool screenShows(game::Screen screen, Picture picture)
     return picture == Picture::Banner
         && std::any_of(layout.controls.begin(), layout.controls.end(),
             [](const ControlLayout &control) { return control.kind == ControlKind::Banner; });
+}
+
+bool shownFrom(game::Screen screen, Picture picture)
+{
+    for (std::optional<game::Screen> later = screen; later; later = game::nextScreen(*later)) {
+        if (screenShows(*later, picture)) {
+            return true;
+        }
+    }
+    return false;
 }

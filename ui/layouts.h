@@ -37,3 +37,5 @@ inline constexpr int firstScreenY = 130;
 const ScreenLayout &screenLayout(game::Screen screen);
 // Whether a screen shows a picture, as its background or in a control.
 bool screenShows(game::Screen screen, Picture picture);
+// Whether this screen or one the walk reaches after it shows a picture.
+bool shownFrom(game::Screen screen, Picture picture);

@@ -14,8 +14,29 @@
 
 namespace {
 
-constexpr auto serifFamily = "Liberation Serif";
-constexpr auto sansFamily = "DejaVu Sans Condensed";
+// The two built-in faces, each registered when a control first asks for it: the title screen
+// needs only the serif one.
+enum class Family { Serif, Sans };
+
+QString family(Family which)
+{
+    struct BuiltIn
+    {
+        const char *name;
+        const char *resource;
+    };
+    static constexpr std::array<BuiltIn, 2> faces {{
+        {"Liberation Serif", ":/fonts/LiberationSerif-Bold.ttf"},
+        {"DejaVu Sans Condensed", ":/fonts/DejaVuSansCondensed-Bold.ttf"},
+    }};
+    static std::array<bool, 2> registered {};
+    const auto index = static_cast<std::size_t>(which);
+    if (!registered[index]) {
+        QFontDatabase::addApplicationFont(QString::fromLatin1(faces[index].resource));
+        registered[index] = true;
+    }
+    return QString::fromLatin1(faces[index].name);
+}
 
 // Optional: a pixmap may be neither made before the application nor kept after it.
 std::array<std::optional<QPixmap>, 3> pictureCache;
@@ -52,14 +73,13 @@ QPixmap load(Picture which)
 
 } // namespace
 
-void applyLook(QApplication &application)
+void applyLook()
 {
     // A fixed style and its standard palette, so the faces and the black captions on them look
     // the same whatever the desktop's theme.
     QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
     QApplication::setStyle(style);
     QApplication::setPalette(style->standardPalette());
-    application.setAttribute(Qt::AA_DontCreateNativeWidgetSiblings);
     QIcon icon;
     for (const int size : {48, 64, 128, 256}) {
         icon.addFile(QStringLiteral(":/assets/icons/znaibor-%1.png").arg(size), QSize(size, size));
@@ -67,13 +87,6 @@ void applyLook(QApplication &application)
     QApplication::setWindowIcon(icon);
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.znaibor.Znaibor"));
-
-    // The title screen needs only the serif face; the sans face comes with the first board.
-    static const bool registered = [] {
-        QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LiberationSerif-Bold.ttf"));
-        return true;
-    }();
-    Q_UNUSED(registered);
     qAddPostRoutine([] {
         for (auto &cached : pictureCache) {
             cached.reset();
@@ -91,26 +104,18 @@ QFont fontFor(FontRole role)
 {
     struct Face
     {
-        const char *family;
+        Family family;
         int pixelSize;
     };
     static constexpr std::array<Face, 5> faces {{
-        {serifFamily, 19},
-        {serifFamily, 40},
-        {serifFamily, 48},
-        {sansFamily, 32},
-        {sansFamily, 24},
+        {Family::Serif, 19},
+        {Family::Serif, 40},
+        {Family::Serif, 48},
+        {Family::Sans, 32},
+        {Family::Sans, 24},
     }};
     const Face &face = faces[static_cast<std::size_t>(role)];
-    if (role == FontRole::LargeAnswer || role == FontRole::SmallAnswer) {
-        static const bool registered = [] {
-            QFontDatabase::addApplicationFont(
-                QStringLiteral(":/fonts/DejaVuSansCondensed-Bold.ttf"));
-            return true;
-        }();
-        Q_UNUSED(registered);
-    }
-    QFont result(QString::fromLatin1(face.family));
+    QFont result(family(face.family));
     result.setPixelSize(face.pixelSize);
     result.setBold(true);
     return result;

@@ -9,8 +9,6 @@
 #include <QFont>
 #include <QPixmap>
 
-class QApplication;
-
 // The game's own look, the same on every desktop: its style, palette, fonts and pictures.
 
 enum class FontRole {
@@ -23,8 +21,8 @@ enum class FontRole {
 
 enum class Picture { TitleBackground, RoundBackground, Banner };
 
-// Sets the style and palette and registers the built-in fonts; call once, before any window.
-void applyLook(QApplication &application);
+// Sets the style, the palette and the window icon; call once, before any window.
+void applyLook();
 
 QColor colour(game::ColourRole role);
 QFont fontFor(FontRole role);

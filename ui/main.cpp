@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     QApplication application(argc, argv);
     // The walk alone decides when the game is over: between two screens none is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    applyLook(application);
+    applyLook();
 
     ScreenHost host;
     host.start();

@@ -47,16 +47,7 @@ void ScreenHost::screenOpened(game::Screen screen)
 {
     // The walk never goes back: a picture no screen from here on shows need not stay decoded.
     for (const Picture picture : allPictures) {
-        bool needed = false;
-        for (auto later = screen; !needed;) {
-            needed = screenShows(later, picture);
-            const auto following = game::nextScreen(later);
-            if (!following) {
-                break;
-            }
-            later = *following;
-        }
-        if (!needed) {
+        if (!shownFrom(screen, picture)) {
             releasePicture(picture);
         }
     }

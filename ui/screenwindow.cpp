@@ -48,6 +48,7 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(clientWidth, clientHeight);
 
+    std::vector<std::pair<int, FlatButton *>> focusable;
     for (const ControlLayout &control : layout.controls) {
         const QRect geometry(control.x, control.y, control.width, control.height);
         switch (control.kind) {
@@ -77,25 +78,18 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
         case ControlKind::Answer:
         case ControlKind::ChangeQuestion:
         case ControlKind::End:
-            addButton(control);
+            focusable.emplace_back(control.tabIndex, addButton(control));
             break;
         }
     }
 
-    std::vector<std::pair<int, FlatButton *>> ordered;
-    for (std::size_t i = 0; i < layout.controls.size(); ++i) {
-        if (layout.controls[i].tabIndex >= 0) {
-            auto *button = findChild<FlatButton *>(
-                QString::fromLatin1(layout.controls[i].objectName), Qt::FindDirectChildrenOnly);
-            ordered.emplace_back(layout.controls[i].tabIndex, button);
-        }
-    }
-    std::sort(ordered.begin(), ordered.end());
-    for (const auto &entry : ordered) {
+    std::sort(focusable.begin(), focusable.end(),
+        [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[tabIndex, button] : focusable) {
         if (!m_tabOrder.empty()) {
-            setTabOrder(m_tabOrder.back(), entry.second);
+            setTabOrder(m_tabOrder.back(), button);
         }
-        m_tabOrder.push_back(entry.second);
+        m_tabOrder.push_back(button);
     }
     if (!m_tabOrder.empty()) {
         m_tabOrder.front()->setFocus(Qt::OtherFocusReason);
@@ -103,7 +97,7 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
     installEventFilter(this);
 }
 
-void ScreenWindow::addButton(const ControlLayout &control)
+FlatButton *ScreenWindow::addButton(const ControlLayout &control)
 {
     auto *button = new FlatButton(this);
     button->setObjectName(QString::fromLatin1(control.objectName));
@@ -133,6 +127,7 @@ void ScreenWindow::addButton(const ControlLayout &control)
     case ControlKind::Banner:
         break;
     }
+    return button;
 }
 
 FlatButton *ScreenWindow::answerButton(int slot) const

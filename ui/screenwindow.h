@@ -46,7 +46,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void addButton(const ControlLayout &control);
+    FlatButton *addButton(const ControlLayout &control);
 
     const ScreenLayout &m_layout;
     std::array<FlatButton *, 5> m_answers {};

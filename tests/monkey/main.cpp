@@ -31,7 +31,7 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    applyLook(application);
+    applyLook();
 
     std::cout << "seed " << seed << ", " << count << " events" << std::endl;
     const auto started = std::chrono::steady_clock::now();

@@ -17,7 +17,7 @@ int main(int argc, char *argv[])
 #endif
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
-    applyLook(application);
+    applyLook();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
