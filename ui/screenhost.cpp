@@ -62,6 +62,8 @@ void ScreenHost::screenOpened(game::Screen screen)
     } else {
         window->show();
     }
+    // The new screen takes over from the one the host was using: keys go to it at once.
+    window->activateWindow();
     Q_EMIT windowOpened(window);
 }
 
