@@ -76,6 +76,9 @@ void ScreenHost::programEnded()
 void ScreenHost::dismissWindow()
 {
     if (m_window) {
+        // Until it is deleted, a closed screen may still get input the desktop had already sent
+        // it (on a slow machine, the second click of a double-click): it must no longer act.
+        m_window->disconnect(this);
         m_window->hide();
         m_window.reset();
     }

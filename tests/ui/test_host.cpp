@@ -78,6 +78,19 @@ TEST_F(HostTest, aDoubleClickOnNextMovesOnlyOneScreen)
     EXPECT_TRUE(host.walk().hasEnded());
 }
 
+TEST_F(HostTest, aClosedScreenNoLongerActs)
+{
+    // Input the desktop had sent to a screen just before it closed (the second click of a fast
+    // double-click on a slow machine) must not move the walk again.
+    QPointer<FlatButton> oldNext = button("Command1");
+    driver.click(oldNext);
+    ASSERT_EQ(window()->screen(), Screen::Form2);
+    ASSERT_TRUE(oldNext) << "the closed screen is gone before the late input could reach it";
+    oldNext->click();
+    EXPECT_EQ(window()->screen(), Screen::Form2);
+    EXPECT_FALSE(host.walk().hasEnded());
+}
+
 TEST_F(HostTest, aFreshClickRightAfterAScreenChangeIsTakenAtOnce)
 {
     // No dead time: the first click on a new screen counts, however soon it comes.
