@@ -36,34 +36,28 @@ constexpr std::array<ControlLayout, 7> form2 {{
 }};
 
 // The double and the reverse game share the rectangles and the bottom-up tab order; slot 4 stands
-// 80 px below slot 3, not 72. Only the answer fonts differ.
+// 80 px below slot 3, not 72. Only the answer fonts differ: the top one, and the four below it.
 constexpr ControlLayout doubleAnswer(const char *name, int slot, int y, Font font)
 {
     return {name, Kind::Answer, slot, 104, y, 465, 57, font, ColourRole::AnswerHidden, 5 - slot};
 }
 
-constexpr ControlLayout doubleQuestion {
-    "Label1", Kind::Question, -1, 0, 0, 681, 89, Font::BoardQuestion, ColourRole::LabelText, -1};
+constexpr std::array<ControlLayout, 7> doubleBoard(Font top, Font below)
+{
+    return {{
+        {"Label1", Kind::Question, -1, 0, 0, 681, 89, Font::BoardQuestion, ColourRole::LabelText,
+            -1},
+        doubleAnswer("Command2", 0, 104, top),
+        doubleAnswer("Command3", 1, 176, below),
+        doubleAnswer("Command4", 2, 248, below),
+        doubleAnswer("Command5", 3, 320, below),
+        doubleAnswer("Comman6", 4, 400, below),
+        next,
+    }};
+}
 
-constexpr std::array<ControlLayout, 7> form3 {{
-    doubleQuestion,
-    doubleAnswer("Command2", 0, 104, Font::SmallAnswer),
-    doubleAnswer("Command3", 1, 176, Font::SmallAnswer),
-    doubleAnswer("Command4", 2, 248, Font::SmallAnswer),
-    doubleAnswer("Command5", 3, 320, Font::SmallAnswer),
-    doubleAnswer("Comman6", 4, 400, Font::SmallAnswer),
-    next,
-}};
-
-constexpr std::array<ControlLayout, 7> form4 {{
-    doubleQuestion,
-    doubleAnswer("Command2", 0, 104, Font::SmallAnswer),
-    doubleAnswer("Command3", 1, 176, Font::LargeAnswer),
-    doubleAnswer("Command4", 2, 248, Font::LargeAnswer),
-    doubleAnswer("Command5", 3, 320, Font::LargeAnswer),
-    doubleAnswer("Comman6", 4, 400, Font::LargeAnswer),
-    next,
-}};
+constexpr auto form3 = doubleBoard(Font::SmallAnswer, Font::SmallAnswer);
+constexpr auto form4 = doubleBoard(Font::SmallAnswer, Font::LargeAnswer);
 
 constexpr ControlLayout bigAnswer(const char *name, int slot, int y)
 {
