@@ -11,6 +11,7 @@
 #include "flatbutton.h"
 #include "floorwindow.h"
 #include "look.h"
+#include "qtext.h"
 #include "screenhost.h"
 #include "screenwindow.h"
 
@@ -167,8 +168,7 @@ void floorReveal(benchmark::State &state)
     int slot = game::slotCount;
     const auto &content = game::boardRoundContent(game::Screen::Form2);
     for (std::size_t i = 0; i < 5; ++i) {
-        const QString text = QString::fromUtf8(
-            content.answers[i].data(), static_cast<qsizetype>(content.answers[i].size()));
+        const QString text = toQString(content.answers[i]);
         QObject::connect(board.buttons[i], &QPushButton::clicked, board.window,
             [&board, i, text] { floorRecolour(board.buttons[i], text, QColor(0, 255, 0)); });
     }
@@ -227,14 +227,11 @@ void floorChangeQuestion(benchmark::State &state)
     FloorBoard board = makeFloorBoard(FloorBoardKind::BigGame);
     board.window->show();
     const auto &content = game::bigGameContent();
-    auto text = [](std::string_view utf8) {
-        return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    };
     std::size_t question = 0;
     QObject::connect(
-        board.buttons[5], &QPushButton::clicked, board.window, [&board, &question, &content, text] {
+        board.buttons[5], &QPushButton::clicked, board.window, [&board, &question, &content] {
             question = (question + 1) % content.size();
-            board.label->setText(text(content[question].question));
+            board.label->setText(toQString(content[question].question));
             for (std::size_t i = 0; i < 5; ++i) {
                 board.buttons[i]->setText(QString());
             }
@@ -242,7 +239,7 @@ void floorChangeQuestion(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         for (std::size_t i = 0; i < 5; ++i) {
-            board.buttons[i]->setText(text(content[question].answers[i]));
+            board.buttons[i]->setText(toQString(content[question].answers[i]));
         }
         settle();
         state.ResumeTiming();

@@ -6,6 +6,7 @@
 #include "boardscreen.h"
 #include "content.h"
 #include "flatbutton.h"
+#include "qtext.h"
 
 #include <algorithm>
 #include <QCloseEvent>
@@ -13,11 +14,6 @@
 #include <QPainter>
 
 namespace {
-
-QString toQString(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string_view fixedCaption(ControlKind kind)
 {

@@ -7,6 +7,7 @@
 #include "content.h"
 #include "driver.h"
 #include "flatbutton.h"
+#include "qtext.h"
 #include "screenhost.h"
 #include "screenwindow.h"
 
@@ -24,11 +25,6 @@ using Kind = MonkeyEvent::Kind;
 
 constexpr std::array<const char *, 5> answerNames {
     "Command2", "Command3", "Command4", "Command5", "Comman6"};
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // What the game should show, learnt only from the buttons Qt reports as clicked.
 struct Expectation
@@ -240,7 +236,7 @@ std::optional<std::string> Session::check(bool closedNow, int indexBefore, bool 
             const bool pressed = m_expected.pressed[static_cast<std::size_t>(slot)];
             FlatButton *button = open->answerButton(slot);
             const QString text
-                = pressed ? qs(content.answers[static_cast<std::size_t>(slot)]) : QString();
+                = pressed ? toQString(content.answers[static_cast<std::size_t>(slot)]) : QString();
             const QColor colour = pressed ? QColor(0, 255, 0) : QColor(0, 192, 0);
             if (board->round().isRevealed(slot) != pressed || button->text() != text
                 || button->faceColour() != colour || !faceShows(button, colour)) {
@@ -255,7 +251,7 @@ std::optional<std::string> Session::check(bool closedNow, int indexBefore, bool 
         }
         const QString label = number == 0
             ? QStringLiteral("Большая игра")
-            : qs(game::bigGameContent()[static_cast<std::size_t>(number - 1)].question);
+            : toQString(game::bigGameContent()[static_cast<std::size_t>(number - 1)].question);
         if (open->questionLabel()->text() != label) {
             return "the label does not agree with the question number";
         }
@@ -263,8 +259,8 @@ std::optional<std::string> Session::check(bool closedNow, int indexBefore, bool 
             FlatButton *button = open->answerButton(slot);
             const bool shown = m_expected.pressed[static_cast<std::size_t>(slot)];
             const QString text = shown
-                ? qs(game::bigGameContent()[static_cast<std::size_t>(number - 1)]
-                         .answers[static_cast<std::size_t>(slot)])
+                ? toQString(game::bigGameContent()[static_cast<std::size_t>(number - 1)]
+                                .answers[static_cast<std::size_t>(slot)])
                 : QString();
             const QColor orange(255, 128, 0);
             if (button->text() != text || button->faceColour() != orange

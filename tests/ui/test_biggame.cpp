@@ -39,13 +39,13 @@ protected:
         EXPECT_EQ(label(),
             questionNumber == 0
                 ? QStringLiteral("Большая игра")
-                : qs(content[static_cast<std::size_t>(questionNumber - 1)].question));
+                : toQString(content[static_cast<std::size_t>(questionNumber - 1)].question));
         for (int slot = 0; slot < game::slotCount; ++slot) {
             SCOPED_TRACE(slot);
             const bool isShown = shown[static_cast<std::size_t>(slot)];
             EXPECT_EQ(answer(slot)->text(),
-                isShown ? qs(content[static_cast<std::size_t>(questionNumber - 1)]
-                                 .answers[static_cast<std::size_t>(slot)])
+                isShown ? toQString(content[static_cast<std::size_t>(questionNumber - 1)]
+                                        .answers[static_cast<std::size_t>(slot)])
                         : QString());
             EXPECT_EQ(answer(slot)->faceColour(), orange);
             EXPECT_EQ(pixelAt(image, answer(slot)->geometry().topLeft()), orange);

@@ -42,13 +42,14 @@ protected:
             FlatButton *button = answer(slot);
             const bool isShown = shown.count(slot) > 0;
             EXPECT_EQ(button->text(),
-                isShown ? qs(content.answers[static_cast<std::size_t>(slot)]) : QString());
+                isShown ? toQString(content.answers[static_cast<std::size_t>(slot)]) : QString());
             EXPECT_EQ(button->faceColour(), isShown ? revealed : hidden);
             EXPECT_EQ(pixelAt(image, button->geometry().topLeft()), isShown ? revealed : hidden);
             const QRect inside = button->geometry().adjusted(5, 5, -5, -5);
             EXPECT_EQ(inkBands(image, inside, differsFrom(button->faceColour())).empty(), !isShown);
         }
-        EXPECT_EQ(qobject_cast<QLabel *>(window()->questionLabel())->text(), qs(content.question));
+        EXPECT_EQ(
+            qobject_cast<QLabel *>(window()->questionLabel())->text(), toQString(content.question));
         EXPECT_EQ(button("Command1")->text(), QStringLiteral("Далее =>"));
     }
 };

@@ -6,6 +6,7 @@
 #include "flatbutton.h"
 #include "pixels.h"
 #include "printers.h"
+#include "qtext.h"
 #include "screenhost.h"
 #include "screenwindow.h"
 
@@ -18,11 +19,6 @@
 inline std::string formName(game::Screen screen)
 {
     return "Form" + std::to_string(static_cast<int>(screen) + 1);
-}
-
-inline QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // Runs the real game: the host opens the title screen, and the test plays it with real input.
