@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -71,15 +72,55 @@ QPixmap load(Picture which)
     return pixmap;
 }
 
+// The game's own palette, every role set: a style's standard palette follows the desktop's theme,
+// and a dark theme would turn the captions white on the bright faces.
+QPalette gamePalette()
+{
+    struct RoleColours
+    {
+        QPalette::ColorRole role;
+        QRgb normal; // active and inactive windows
+        QRgb disabled;
+    };
+    static constexpr std::array<RoleColours, 20> roles {{
+        {QPalette::WindowText, 0x000000, 0xbebebe},
+        {QPalette::Button, 0xefefef, 0xefefef},
+        {QPalette::Light, 0xffffff, 0xffffff},
+        {QPalette::Midlight, 0xcacaca, 0xcacaca},
+        {QPalette::Dark, 0x9f9f9f, 0xbebebe},
+        {QPalette::Mid, 0xb8b8b8, 0xb8b8b8},
+        {QPalette::Text, 0x000000, 0xbebebe},
+        {QPalette::BrightText, 0xffffff, 0xffffff},
+        {QPalette::ButtonText, 0x000000, 0xbebebe},
+        {QPalette::Base, 0xffffff, 0xefefef},
+        {QPalette::Window, 0xefefef, 0xefefef},
+        {QPalette::Shadow, 0x767676, 0xb1b1b1},
+        {QPalette::Highlight, 0x308cc6, 0x919191},
+        {QPalette::HighlightedText, 0xffffff, 0xffffff},
+        {QPalette::Link, 0x0000ff, 0x0000ff},
+        {QPalette::LinkVisited, 0xff00ff, 0xff00ff},
+        {QPalette::AlternateBase, 0xf7f7f7, 0xf7f7f7},
+        {QPalette::ToolTipBase, 0xffffdc, 0xffffdc},
+        {QPalette::ToolTipText, 0x000000, 0x000000},
+        {QPalette::PlaceholderText, 0x000000, 0x000000},
+    }};
+    QPalette palette;
+    for (const RoleColours &entry : roles) {
+        palette.setColor(QPalette::Active, entry.role, QColor(entry.normal));
+        palette.setColor(QPalette::Inactive, entry.role, QColor(entry.normal));
+        palette.setColor(QPalette::Disabled, entry.role, QColor(entry.disabled));
+    }
+    return palette;
+}
+
 } // namespace
 
 void applyLook()
 {
-    // A fixed style and its standard palette, so the faces and the black captions on them look
-    // the same whatever the desktop's theme.
-    QStyle *style = QStyleFactory::create(QStringLiteral("Fusion"));
-    QApplication::setStyle(style);
-    QApplication::setPalette(style->standardPalette());
+    // A fixed style and palette, so the faces and the black captions on them look the same
+    // whatever the desktop's theme and whatever style the environment asks for.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(gamePalette());
     QIcon icon;
     for (const int size : {48, 64, 128, 256}) {
         icon.addFile(QStringLiteral(":/assets/icons/znaibor-%1.png").arg(size), QSize(size, size));

@@ -1,0 +1,315 @@
+# SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+# SPDX-License-Identifier: MIT
+"""What the end-to-end tests share: the desktop parts they start for themselves (an X server, a
+window manager, a Wayland compositor), the game started on them, real input through XTEST
+(xdotool), and what the X server shows, read back."""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from Xlib import X, display as xdisplay, protocol
+
+TITLES = ['Игра "ЗНАЙБОР"', "Простая игра", "Двойная игра", "Игра наоборот", "Большая игра"]
+CLIENT = (137, 130, 693, 566)
+NEXT = (560, 496, 113, 41)
+CHANGE_QUESTION = (80, 496, 233, 41)
+END = (448, 496, 225, 41)
+NAVIGATION = (0, 192, 192)
+HIDDEN = (0, 192, 0)
+REVEALED = (0, 255, 0)
+ORANGE = (255, 128, 0)
+END_COLOUR = (0, 255, 255)
+FILL = (0, 128, 128)
+# Slot 0 of the simple game, and slot 4 of the double game, which stands lower than the rest.
+SIMPLE_SLOT0 = (112, 72, 465, 57)
+DOUBLE_SLOT4 = (104, 400, 465, 57)
+BIG_SLOT0 = (8, 120, 673, 57)
+
+# The game under test; set by main().
+BINARY = None
+
+
+class XServer:
+    """An Xvfb of the test's own."""
+
+    def __init__(self, size="1280x1024"):
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp",
+             "-noreset"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                raise RuntimeError("Xvfb did not start")
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+
+    def run(self, *command, **kwargs):
+        return subprocess.run(command, env=dict(os.environ, DISPLAY=self.display), check=True,
+                              **kwargs)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait()
+
+
+class WindowManager:
+    """openbox on a test's X server: what only a window manager decides (full screen, restore,
+    which window is active) needs a real one."""
+
+    def __init__(self, server):
+        self.process = subprocess.Popen(
+            ["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=server.display),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        x = xdisplay.Display(server.display)
+        check = x.intern_atom("_NET_SUPPORTING_WM_CHECK")
+        deadline = time.monotonic() + 10
+        while x.screen().root.get_full_property(check, X.AnyPropertyType) is None:
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                raise RuntimeError("openbox did not start")
+            time.sleep(0.05)
+        x.close()
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait()
+
+
+class Compositor:
+    """A headless Weston with its socket in a private runtime folder."""
+
+    def __init__(self):
+        self.runtime_dir = tempfile.mkdtemp(prefix="znaibor-runtime-")
+        os.chmod(self.runtime_dir, 0o700)
+        self.socket = "wayland-znaibor"
+        self.process = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", "--socket=" + self.socket, "--idle-time=0"],
+            env=dict(os.environ, XDG_RUNTIME_DIR=self.runtime_dir),
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 10
+        while not os.path.exists(os.path.join(self.runtime_dir, self.socket)):
+            if time.monotonic() > deadline or self.process.poll() is not None:
+                raise RuntimeError("weston did not start")
+            time.sleep(0.05)
+
+    def environment(self):
+        return {"XDG_RUNTIME_DIR": self.runtime_dir, "WAYLAND_DISPLAY": self.socket}
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait()
+        shutil.rmtree(self.runtime_dir, ignore_errors=True)
+
+
+_runtime_dir = None
+
+
+def runtime_dir():
+    """A private XDG_RUNTIME_DIR, as every desktop session gives its programs."""
+    global _runtime_dir
+    if _runtime_dir is None:
+        _runtime_dir = tempfile.mkdtemp(prefix="znaibor-session-")
+        os.chmod(_runtime_dir, 0o700)
+    return _runtime_dir
+
+
+def game_environment(display=None, **extra):
+    """The environment a host's desktop gives the game: no platform chosen for it."""
+    env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir())
+    for name in ("QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "WAYLAND_DISPLAY", "DISPLAY",
+                 "QT_QPA_PLATFORMTHEME", "QT_STYLE_OVERRIDE", "XDG_SESSION_TYPE"):
+        env.pop(name, None)
+    if display is not None:
+        env["DISPLAY"] = display
+    env.update(extra)
+    return env
+
+
+class Game:
+    """One run of znaibor on the test's X server."""
+
+    def __init__(self, server, env=None, wait=True):
+        self.server = server
+        self.stderr = tempfile.TemporaryFile()
+        self.process = subprocess.Popen([BINARY], env=env or game_environment(server.display),
+                                        stdout=subprocess.DEVNULL, stderr=self.stderr)
+        self.x = xdisplay.Display(server.display)
+        self.root = self.x.screen().root
+        self.window = None
+        if wait:
+            self.wait_for_title(TITLES[0])
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.kill()
+        self.process.wait()
+        self.x.close()
+        self.stderr.close()
+
+    def errors(self):
+        self.stderr.seek(0)
+        return self.stderr.read().decode("utf-8", "replace")
+
+    # What the server shows.
+
+    def game_windows(self):
+        """The mapped windows of the game with their titles, top-level or inside a frame."""
+        found = []
+        net_name = self.x.intern_atom("_NET_WM_NAME")
+        utf8 = self.x.intern_atom("UTF8_STRING")
+
+        def visit(window, depth):
+            try:
+                if window.get_attributes().map_state != X.IsViewable:
+                    return
+                prop = window.get_full_property(net_name, utf8)
+            except Exception:
+                return
+            if prop is not None and window.get_wm_class() is not None:
+                found.append((window, prop.value.decode("utf-8")))
+            elif depth < 2:
+                for child in window.query_tree().children:
+                    visit(child, depth + 1)
+
+        for window in self.root.query_tree().children:
+            visit(window, 0)
+        return found
+
+    def wait_for_title(self, title, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            windows = self.game_windows()
+            if len(windows) == 1 and windows[0][1] == title:
+                self.window = windows[0][0]
+                time.sleep(0.15)  # let the first paint land
+                return
+            if len(windows) == 1 and windows[0][1] in TITLES and title in TITLES \
+                    and TITLES.index(windows[0][1]) > TITLES.index(title):
+                raise AssertionError(f"waited for {title!r}, but {windows[0][1]!r} came instead")
+            if self.process.poll() is not None:
+                raise AssertionError(f"the game ended while waiting for {title!r}")
+            time.sleep(0.02)
+        raise AssertionError(f"no single window {title!r}; seen {self.titles()}")
+
+    def walk_to(self, index, scale=1.0):
+        """Clicks "Далее =>" until screen index opens; a skipped screen fails at once."""
+        current = TITLES.index(self.titles()[0])
+        for following in range(current + 1, index + 1):
+            self.click(NEXT, scale=scale)
+            self.wait_for_title(TITLES[following])
+
+    def titles(self):
+        return [title for _, title in self.game_windows()]
+
+    def client_geometry(self):
+        geometry = self.window.get_geometry()
+        origin = self.window.translate_coords(self.root, 0, 0)
+        return (-origin.x, -origin.y, geometry.width, geometry.height)
+
+    def net_wm_state(self):
+        state = self.window.get_full_property(self.x.intern_atom("_NET_WM_STATE"),
+                                              X.AnyPropertyType)
+        names = [self.x.get_atom_name(atom) for atom in state.value] if state else []
+        return set(names)
+
+    def pixels(self, rect):
+        """The colours of a rectangle of the client area, row by row."""
+        left, top, _, _ = self.client_geometry()
+        x, y, w, h = rect
+        image = self.root.get_image(left + x, top + y, w, h, X.ZPixmap, 0xFFFFFFFF)
+        data = image.data
+        return [[(data[(row * w + col) * 4 + 2], data[(row * w + col) * 4 + 1],
+                  data[(row * w + col) * 4]) for col in range(w)] for row in range(h)]
+
+    def pixel(self, x, y):
+        """The colour at a point of the client area."""
+        return self.pixels((x, y, 1, 1))[0][0]
+
+    def wait_for_pixel(self, x, y, colour, timeout=5.0):
+        """The colour at a point once the window has repainted, or what it shows at the end."""
+        deadline = time.monotonic() + timeout
+        while True:
+            seen = self.pixel(x, y)
+            if seen == colour or time.monotonic() > deadline:
+                return seen
+            time.sleep(0.02)
+
+    def wait_for_face(self, rect, colour):
+        x, y, _, h = rect
+        return self.wait_for_pixel(x + 2, y + h // 2, colour)
+
+    def face(self, rect):
+        """The colour a little inside a button's left edge, clear of its caption."""
+        x, y, _, h = rect
+        return self.pixel(x + 2, y + h // 2)
+
+    def caption_colours(self, rect):
+        """The colours inside a button other than its face: its caption and focus mark."""
+        face = self.face(rect)
+        x, y, w, h = rect
+        inside = self.pixels((x + 5, y + 5, w - 10, h - 10))
+        return {colour for row in inside for colour in row if colour != face}
+
+    def ended(self, timeout=5.0):
+        try:
+            return self.process.wait(timeout) == 0
+        except subprocess.TimeoutExpired:
+            return False
+
+    # Real input.
+
+    def xdotool(self, *args):
+        subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.server.display),
+                       check=True)
+
+    def click(self, rect, repeat=1, scale=1.0):
+        left, top, _, _ = self.client_geometry()
+        x, y, w, h = rect
+        self.xdotool("mousemove", str(left + int((x + w // 2) * scale)),
+                     str(top + int((y + h // 2) * scale)), "click", "--repeat", str(repeat),
+                     "--delay", "40", "1")
+        # Past the double-click interval, so that the next click is a fresh gesture.
+        time.sleep(0.5)
+
+    def key(self, *keys):
+        for name in keys:
+            self.xdotool("key", name)
+            time.sleep(0.05)
+
+    def park_pointer(self):
+        """Moves the pointer into a corner away from the window, so that keys cannot reach the
+        game just because the pointer rests over it."""
+        self.xdotool("mousemove", "1", "1")
+
+    def desktop_close(self):
+        """What a window manager does for the close box: WM_DELETE_WINDOW."""
+        protocols = self.x.intern_atom("WM_PROTOCOLS")
+        delete = self.x.intern_atom("WM_DELETE_WINDOW")
+        event = protocol.event.ClientMessage(window=self.window, client_type=protocols,
+                                             data=(32, [delete, X.CurrentTime, 0, 0, 0]))
+        self.window.send_event(event)
+        self.x.flush()
+
+
+def main():
+    """Runs the calling module's tests against the game named on the command line; unittest's
+    own arguments (test names) may follow."""
+    global BINARY
+    BINARY = os.path.abspath(sys.argv.pop(1))
+    try:
+        result = unittest.main(module="__main__", exit=False, verbosity=2).result
+    finally:
+        if _runtime_dir is not None:
+            shutil.rmtree(_runtime_dir, ignore_errors=True)
+    sys.exit(0 if result.wasSuccessful() else 1)

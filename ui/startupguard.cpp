@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "startupguard.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+namespace {
+
+struct Held
+{
+    std::string noDisplayMessage;
+    std::vector<QByteArray> messages;
+    QtMessageHandler previous = nullptr;
+};
+
+std::optional<Held> held;
+
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtFatalMsg) {
+        std::fprintf(stderr, "%s\n", held->noDisplayMessage.c_str());
+        std::fflush(stderr);
+        // Nothing crashed: leave without abort()'s core dump.
+        std::_Exit(EXIT_FAILURE);
+    }
+    held->messages.push_back(qFormatLogMessage(type, context, message).toLocal8Bit());
+}
+
+} // namespace
+
+StartupGuard::StartupGuard(std::string noDisplayMessage)
+{
+    held.emplace(Held {std::move(noDisplayMessage), {}, nullptr});
+    held->previous = qInstallMessageHandler(holdMessage);
+}
+
+StartupGuard::~StartupGuard()
+{
+    started();
+}
+
+void StartupGuard::started()
+{
+    if (!held) {
+        return;
+    }
+    qInstallMessageHandler(held->previous);
+    for (const QByteArray &message : held->messages) {
+        std::fprintf(stderr, "%s\n", message.constData());
+    }
+    held.reset();
+}
