@@ -11,7 +11,7 @@ BigGameScreen::BigGameScreen(const ScreenLayout &layout, QWidget *parent)
 void BigGameScreen::answerPressed(int slot)
 {
     m_bigGame.reveal(slot);
-    showAnswer(slot, m_bigGame.answerCaption(slot), game::BigGame::answerColour());
+    showSlot(slot);
 }
 
 void BigGameScreen::changeQuestionPressed()
@@ -24,6 +24,12 @@ void BigGameScreen::showBoard()
 {
     showQuestion(m_bigGame.label());
     for (int slot = 0; slot < game::slotCount; ++slot) {
-        showAnswer(slot, m_bigGame.answerCaption(slot), game::BigGame::answerColour());
+        showSlot(slot);
     }
+}
+
+void BigGameScreen::showSlot(int slot)
+{
+    showAnswer(slot, m_bigGame.answerCaption(slot), game::BigGame::answerColour(),
+        m_bigGame.isShown(slot) ? game::text::answerShown : game::text::answerBlank);
 }

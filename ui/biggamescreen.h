@@ -21,6 +21,7 @@ protected:
 
 private:
     void showBoard();
+    void showSlot(int slot);
 
     game::BigGame m_bigGame;
 };

@@ -20,5 +20,6 @@ void BoardScreen::answerPressed(int slot)
 
 void BoardScreen::showSlot(int slot)
 {
-    showAnswer(slot, m_round.answerCaption(slot), m_round.answerColour(slot));
+    showAnswer(slot, m_round.answerCaption(slot), m_round.answerColour(slot),
+        m_round.isRevealed(slot) ? game::text::answerShown : game::text::answerHidden);
 }

@@ -17,10 +17,16 @@ public:
     QColor faceColour() const { return m_faceColour; }
     void setFaceColour(const QColor &colour);
 
+    // The name screen readers give the button while its caption is empty; with a caption, the
+    // caption is its name. A change of caption announces the new name.
+    QString blankName() const { return m_blankName; }
+    void setBlankName(const QString &name);
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QColor m_faceColour;
+    QString m_blankName;
 };

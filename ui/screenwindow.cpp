@@ -9,6 +9,8 @@
 #include "qtext.h"
 
 #include <algorithm>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
@@ -32,12 +34,26 @@ std::string_view fixedCaption(ControlKind kind)
     return {};
 }
 
+// A screen is a window of its own to assistive tools, named by its caption, as a main window is.
+QAccessibleInterface *accessibleScreen(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ScreenWindow") && object && object->isWidgetType()) {
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    }
+    return nullptr;
+}
+
 } // namespace
 
 ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
     : QWidget(parent)
     , m_layout(layout)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(accessibleScreen);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled)
     const int number = static_cast<int>(layout.screen) + 1;
     setObjectName(QStringLiteral("Form%1").arg(number));
     setWindowTitle(toQString(game::windowCaption(layout.screen)));
@@ -68,6 +84,7 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
             image->setGeometry(geometry);
             image->setScaledContents(true);
             image->setPixmap(picture(Picture::Banner));
+            image->setAccessibleName(toQString(game::text::gameName));
             break;
         }
         case ControlKind::Next:
@@ -116,6 +133,8 @@ FlatButton *ScreenWindow::addButton(const ControlLayout &control)
     case ControlKind::Answer: {
         const int slot = control.slot;
         m_answers[static_cast<std::size_t>(slot)] = button;
+        button->setBlankName(
+            QStringLiteral("%1 %2").arg(toQString(game::text::answerPlace)).arg(slot + 1));
         connect(button, &FlatButton::clicked, this, [this, slot] { answerPressed(slot); });
         break;
     }
@@ -142,9 +161,12 @@ void ScreenWindow::showQuestion(std::string_view text)
     }
 }
 
-void ScreenWindow::showAnswer(int slot, std::string_view caption, game::ColourRole face)
+void ScreenWindow::showAnswer(
+    int slot, std::string_view caption, game::ColourRole face, std::string_view state)
 {
     if (FlatButton *button = answerButton(slot)) {
+        // The state first: when the new name is announced, the description already agrees.
+        button->setAccessibleDescription(toQString(state));
         button->setText(toQString(caption));
         button->setFaceColour(colour(face));
     }

@@ -39,7 +39,9 @@ protected:
     virtual void changeQuestionPressed();
 
     void showQuestion(std::string_view text);
-    void showAnswer(int slot, std::string_view caption, game::ColourRole face);
+    // Shows an answer slot; state is what a screen reader says of it ("скрыт", "открыт").
+    void showAnswer(
+        int slot, std::string_view caption, game::ColourRole face, std::string_view state);
 
     void paintEvent(QPaintEvent *event) override;
     void closeEvent(QCloseEvent *event) override;

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 #include <QByteArray>
 #include <QString>
@@ -20,6 +21,22 @@ struct Held
 };
 
 std::optional<Held> held;
+QtMessageHandler passOnTo = nullptr;
+
+// After the start, messages go out as Qt writes them, but a message that two threads both give
+// at once (Qt's Wayland connection tells of its end from its event thread and its main thread)
+// is said once.
+void passOnOnce(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    static std::mutex order;
+    static QString last;
+    const std::lock_guard lock(order);
+    if (message == last) {
+        return;
+    }
+    last = message;
+    passOnTo(type, context, message);
+}
 
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
@@ -50,7 +67,8 @@ void StartupGuard::started()
     if (!held) {
         return;
     }
-    qInstallMessageHandler(held->previous);
+    passOnTo = held->previous;
+    qInstallMessageHandler(passOnOnce);
     for (const QByteArray &message : held->messages) {
         std::fprintf(stderr, "%s\n", message.constData());
     }

@@ -124,6 +124,59 @@ def runtime_dir():
     return _runtime_dir
 
 
+class SessionBus:
+    """A private session bus, as a desktop session has."""
+
+    def __init__(self):
+        self.process = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.address = self.process.stdout.readline().strip()
+        if not self.address:
+            raise RuntimeError("dbus-daemon did not start")
+
+    def environment(self):
+        return {"DBUS_SESSION_BUS_ADDRESS": self.address}
+
+    def has_name(self, name):
+        result = subprocess.run(
+            ["dbus-send", "--session", "--print-reply", "--dest=org.freedesktop.DBus",
+             "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner", "string:" + name],
+            env=dict(os.environ, **self.environment()), capture_output=True, text=True)
+        return "boolean true" in result.stdout
+
+    def wait_for_name(self, name, timeout=10.0):
+        deadline = time.monotonic() + timeout
+        while not self.has_name(name):
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"{name} did not appear on the session bus")
+            time.sleep(0.05)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+        self.process.wait()
+        self.process.stdout.close()
+
+
+class AccessibilityBus:
+    """at-spi2-core's bus launcher and registry on a session bus: what screen readers read."""
+
+    def __init__(self, session, server):
+        env = dict(os.environ, DISPLAY=server.display, XDG_RUNTIME_DIR=runtime_dir(),
+                   **session.environment())
+        self.launcher = subprocess.Popen(
+            ["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"], env=env,
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        session.wait_for_name("org.a11y.Bus")
+
+    def stop(self):
+        # The launcher takes its bus and registry down with it.
+        if self.launcher.poll() is None:
+            self.launcher.terminate()
+        self.launcher.wait()
+
+
 def game_environment(display=None, **extra):
     """The environment a host's desktop gives the game: no platform chosen for it."""
     env = dict(os.environ, XDG_RUNTIME_DIR=runtime_dir())
