@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "screenhost.h"
 
+#include "keyrepeatfilter.h"
 #include "layouts.h"
 #include "screenwindow.h"
 
@@ -9,8 +10,10 @@
 
 ScreenHost::ScreenHost(QObject *parent)
     : QObject(parent)
+    , m_repeats(new KeyRepeatFilter(this))
     , m_place(firstScreenX, firstScreenY, clientWidth, clientHeight)
 {
+    QCoreApplication::instance()->installEventFilter(m_repeats);
 }
 
 ScreenHost::~ScreenHost()

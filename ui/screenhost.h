@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QRect>
 
+class KeyRepeatFilter;
 class ScreenWindow;
 
 // Owns the open window and carries out the walk's steps on the desktop: nothing else creates
@@ -40,6 +41,7 @@ private:
     };
 
     game::Walk m_walk {this};
+    KeyRepeatFilter *m_repeats;
     std::unique_ptr<ScreenWindow, DeleteLater> m_window;
     // Where the last screen stood, so that the next one appears in its place.
     QRect m_place;

@@ -3,6 +3,7 @@
 #include "driver.h"
 
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QStyleHints>
 #include <QTest>
 #include <QWidget>
@@ -88,20 +89,39 @@ void Driver::doubleClickAt(QPoint globalPos)
     pause();
 }
 
+void Driver::sendKey(
+    QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat, ulong timestamp)
+{
+    QWindow *window = QGuiApplication::focusWindow();
+    if (!window) {
+        return;
+    }
+    const QString text = keyText(key, modifiers);
+    // As the platform delivers a key: shortcuts first, then the window, stamped on our clock.
+    if (type == QEvent::KeyPress
+        && qt_sendShortcutOverrideEvent(window, timestamp, key, modifiers, text, autoRepeat)) {
+        return;
+    }
+    QKeyEvent event(type, key, modifiers, text, autoRepeat);
+    event.setTimestamp(timestamp);
+    QGuiApplication::sendEvent(window, &event);
+}
+
 void Driver::keyPress(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
-    if (QWindow *window = QGuiApplication::focusWindow()) {
-        qt_handleKeyEvent(
-            window, QEvent::KeyPress, key, modifiers, keyText(key, modifiers), autoRepeat);
-    }
+    sendKey(QEvent::KeyPress, key, modifiers, autoRepeat, tick());
 }
 
 void Driver::keyRelease(int key, Qt::KeyboardModifiers modifiers, bool autoRepeat)
 {
-    if (QWindow *window = QGuiApplication::focusWindow()) {
-        qt_handleKeyEvent(
-            window, QEvent::KeyRelease, key, modifiers, keyText(key, modifiers), autoRepeat);
-    }
+    sendKey(QEvent::KeyRelease, key, modifiers, autoRepeat, tick());
+}
+
+void Driver::unmarkedRepeat(int key, Qt::KeyboardModifiers modifiers)
+{
+    const ulong timestamp = tick();
+    sendKey(QEvent::KeyRelease, key, modifiers, false, timestamp);
+    sendKey(QEvent::KeyPress, key, modifiers, false, timestamp);
 }
 
 void Driver::key(int key, Qt::KeyboardModifiers modifiers)

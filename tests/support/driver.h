@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QEvent>
 #include <QPoint>
 #include <Qt>
 
@@ -32,6 +33,9 @@ public:
         int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false);
     // A press and release to the focused window.
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // One repeat of a held key as X sends it, a release and a press with one timestamp, which
+    // the platform failed to mark as a repeat (it does so on a loaded machine).
+    void unmarkedRepeat(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
     // Lets time pass: beyond the double-click interval, the next press starts a new gesture.
     void pause();
@@ -39,6 +43,8 @@ public:
 
 private:
     ulong tick();
+    void sendKey(QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool autoRepeat,
+        ulong timestamp);
 
     // Shared by every driver in the process: Qt remembers the last press, and a clock that went
     // back would turn the next press into a double-click.

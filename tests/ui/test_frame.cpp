@@ -262,3 +262,37 @@ TEST_F(HostTest, labelsAreTransparentWithCentredLinesFromTheTop)
 }
 
 } // namespace
+
+namespace {
+
+// The black dots of the focus mark along a button's top edge, 3 px inside its face.
+int focusMarkDots(const QImage &image, const QWidget *button)
+{
+    const QRect face = button->geometry();
+    int dots = 0;
+    for (int x = face.left() + 3; x <= face.right() - 3; ++x) {
+        dots += pixelAt(image, {x, face.top() + 3}) == QColor(Qt::black) ? 1 : 0;
+    }
+    return dots;
+}
+
+TEST_P(ScreenFrame, theFocusedButtonAloneWearsTheDottedMark)
+{
+    // A host who plays by keyboard sees where the focus is, wherever Tab takes it.
+    const auto &order = GetParam().tabOrder;
+    for (const char *focused : order) {
+        SCOPED_TRACE(focused);
+        const QImage image = shot(window());
+        for (const char *name : order) {
+            const int dots = focusMarkDots(image, button(name));
+            if (std::string_view(name) == focused) {
+                EXPECT_GE(dots, (button(name)->width() - 6) / 3) << name << " has no focus mark";
+            } else {
+                EXPECT_EQ(dots, 0) << name << " is marked without the focus";
+            }
+        }
+        driver.key(Qt::Key_Tab);
+    }
+}
+
+} // namespace

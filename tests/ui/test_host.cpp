@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
+#include "biggamescreen.h"
 #include "look.h"
 #include "uitest.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPointer>
 
 namespace {
@@ -48,9 +50,10 @@ TEST_F(HostTest, aDesktopCloseEndsTheProgramOnEveryScreen)
         SCOPED_TRACE(formName(screen));
         ScreenHost fresh;
         fresh.start();
-        while (fresh.openWindow()->screen() != screen) {
+        for (int step = 0; step < static_cast<int>(screen); ++step) {
             driver.click(fresh.openWindow()->findChild<FlatButton *>(QStringLiteral("Command1")));
         }
+        ASSERT_EQ(fresh.openWindow()->screen(), screen);
         ScreenWindow *closing = fresh.openWindow();
         EXPECT_TRUE(closing->close());
         EXPECT_TRUE(fresh.walk().hasEnded());
@@ -179,6 +182,104 @@ TEST_F(HostTest, picturesNoScreenAheadShowsAreLetGo)
     const qint64 round = picture(Picture::RoundBackground).cacheKey();
     walkTo(game::Screen::Form5);
     EXPECT_EQ(picture(Picture::RoundBackground).cacheKey(), round);
+}
+
+} // namespace
+
+namespace {
+
+struct ActivatingKey
+{
+    const char *name;
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+// Enter has a twin on the keypad, and Space presses on release: each must press once per hold,
+// whether or not the platform marked the repeats (under load, X's are left unmarked).
+TEST_F(HostTest, everyActivatingKeyPressesOnceHoweverLongItIsHeld)
+{
+    const ActivatingKey keys[] = {
+        {"Return", Qt::Key_Return, Qt::NoModifier},
+        {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier},
+        {"Space", Qt::Key_Space, Qt::NoModifier},
+    };
+    for (const ActivatingKey &held : keys) {
+        SCOPED_TRACE(held.name);
+        const Screen before = window()->screen();
+        driver.keyPress(held.key, held.modifiers);
+        settle();
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            driver.keyRelease(held.key, held.modifiers, true);
+            driver.keyPress(held.key, held.modifiers, true);
+            settle();
+        }
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            driver.unmarkedRepeat(held.key, held.modifiers);
+            settle();
+        }
+        driver.keyRelease(held.key, held.modifiers);
+        settle();
+        ASSERT_TRUE(window());
+        EXPECT_EQ(window()->screen(), *game::nextScreen(before));
+    }
+}
+
+enum class Opening { Click, DoubleClick, Enter };
+
+class FirstDoubleClick : public HostTest, public ::testing::WithParamInterface<Opening>
+{
+};
+
+// The gesture rule swallows only the second half of the click that opened a screen: the host's
+// own first double-click on the new screen presses its button twice, however the screen opened.
+TEST_P(FirstDoubleClick, onAScreensOwnButtonPressesTwice)
+{
+    walkTo(Screen::Form4);
+    FlatButton *next = button("Command1");
+    switch (GetParam()) {
+    case Opening::Click:
+        driver.click(next);
+        break;
+    case Opening::DoubleClick:
+        driver.doubleClickAt(next->mapToGlobal(QPoint(20, 20)));
+        break;
+    case Opening::Enter:
+        driver.key(Qt::Key_Return);
+        break;
+    }
+    settle();
+    ASSERT_EQ(window()->screen(), Screen::Form5);
+    FlatButton *change = button("Command1");
+    driver.doubleClickAt(change->mapToGlobal(change->rect().center()));
+    const auto *bigGame = qobject_cast<const BigGameScreen *>(window());
+    ASSERT_TRUE(bigGame);
+    EXPECT_EQ(bigGame->bigGame().questionNumber(), 2);
+}
+
+std::string openingName(const ::testing::TestParamInfo<Opening> &opening)
+{
+    switch (opening.param) {
+    case Opening::Click:
+        return "Click";
+    case Opening::DoubleClick:
+        return "DoubleClick";
+    case Opening::Enter:
+        return "Enter";
+    }
+    return {};
+}
+
+INSTANTIATE_TEST_SUITE_P(HoweverTheScreenOpened, FirstDoubleClick,
+    ::testing::Values(Opening::Click, Opening::DoubleClick, Opening::Enter), openingName);
+
+// The windows name the menu entry that the package installs: the desktop matches them to its
+// icon and, on Wayland, groups them by it. A letter in the wrong case breaks the match.
+TEST_F(HostTest, theWindowsNameThePackagesMenuEntry)
+{
+    const QString entry = QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
+    EXPECT_TRUE(QFile::exists(QStringLiteral(ZNAIBOR_PACKAGING_DIR "/") + entry))
+        << entry.toStdString() << " is not the packaging's menu entry";
 }
 
 } // namespace

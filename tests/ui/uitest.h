@@ -11,6 +11,7 @@
 #include "screenwindow.h"
 
 #include <gtest/gtest.h>
+#include <optional>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
@@ -55,12 +56,21 @@ protected:
         settle();
     }
 
+    // Presses "Далее =>" until the screen opens; a screen skipped on the way fails at once,
+    // saying which came instead, rather than pressing on forever.
     void walkTo(game::Screen screen)
     {
-        while (window() && window()->screen() != screen) {
-            pressNext();
-        }
         ASSERT_TRUE(window());
+        while (window()->screen() != screen) {
+            const std::optional<game::Screen> expected = game::nextScreen(window()->screen());
+            ASSERT_TRUE(expected) << "walking to " << formName(screen) << ", already past it on "
+                                  << formName(window()->screen());
+            pressNext();
+            ASSERT_TRUE(window()) << "the game ended on the way to " << formName(screen);
+            ASSERT_EQ(window()->screen(), *expected)
+                << "walking to " << formName(screen) << ", " << formName(window()->screen())
+                << " came instead of " << formName(*expected);
+        }
     }
 
     Driver driver;
