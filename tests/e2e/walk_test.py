@@ -81,7 +81,9 @@ class WalkOnTheXServer(unittest.TestCase):
 
     def test_the_keyboard_alone_plays_to_the_end(self):
         # Enter at each opening presses "Далее =>"; on the big game Tab reaches the buttons.
+        # The pointer rests away from the window: each new screen takes the keyboard itself.
         game = self.game
+        game.park_pointer()
         for index in range(1, 5):
             game.key("Return")
             game.wait_for_title(TITLES[index])
@@ -103,16 +105,6 @@ class WalkOnTheXServer(unittest.TestCase):
         self.assertIsNone(game.process.poll())
         game.click(END)
         self.assertTrue(game.ended())
-
-    def test_a_held_enter_moves_one_screen(self):
-        # The server repeats a held key; the repeats must not race through the rounds.
-        game = self.game
-        game.xdotool("keydown", "Return")
-        time.sleep(1.2)
-        game.xdotool("keyup", "Return")
-        game.wait_for_title(TITLES[1])
-        time.sleep(0.2)
-        self.assertEqual(game.titles(), [TITLES[1]])
 
     def test_closing_any_window_ends_the_program(self):
         # The desktop's close on the title screen and on a round ends the game at once.

@@ -1,0 +1,82 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+# SPDX-License-Identifier: MIT
+"""What only a window manager decides, under a real one: openbox on the test's own Xvfb.
+
+    window_manager_test.py PATH_TO_ZNAIBOR
+"""
+import time
+import unittest
+
+from Xlib import X, protocol
+
+import harness
+from harness import CLIENT, TITLES, Game, WindowManager, XServer
+
+MAXIMISED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
+
+
+class UnderAWindowManager(unittest.TestCase):
+    def setUp(self):
+        self.server = XServer()
+        self.manager = WindowManager(self.server)
+        self.game = Game(self.server)
+
+    def tearDown(self):
+        self.game.close()
+        self.manager.stop()
+        self.server.stop()
+
+    def change_state(self, action, *states):
+        """Asks the window manager, as its title bar's buttons do, to change the window's state
+        (action 1 adds, 0 removes)."""
+        game = self.game
+        atoms = [game.x.intern_atom(state) for state in states] + [0]
+        event = protocol.event.ClientMessage(
+            window=game.window, client_type=game.x.intern_atom("_NET_WM_STATE"),
+            data=(32, [action, atoms[0], atoms[1], 1, 0]))
+        game.root.send_event(event, event_mask=X.SubstructureRedirectMask
+                             | X.SubstructureNotifyMask)
+        game.x.flush()
+
+    def wait_for_state(self, predicate, timeout=5.0):
+        deadline = time.monotonic() + timeout
+        while not predicate(self.game.net_wm_state()):
+            if time.monotonic() > deadline:
+                self.fail(f"the window's state stayed {self.game.net_wm_state()}")
+            time.sleep(0.05)
+
+    def wait_for_client(self, expected, timeout=5.0):
+        deadline = time.monotonic() + timeout
+        while self.game.client_geometry() != expected and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return self.game.client_geometry()
+
+    def test_the_keyboard_walks_every_screen_with_the_pointer_away(self):
+        # Each new screen takes the keyboard from the window manager too, not only where the
+        # pointer happens to rest.
+        game = self.game
+        game.park_pointer()
+        for index in range(1, 5):
+            game.key("Return")
+            game.wait_for_title(TITLES[index])
+        game.key("shift+Tab", "Return")
+        self.assertTrue(game.ended())
+
+    def test_restoring_the_screen_after_a_maximised_one_returns_it_where_the_first_stood(self):
+        # The host maximises the title, moves on, then restores the round: it comes back where
+        # the title stood before it was maximised, not at the maximised corner.
+        game = self.game
+        self.assertEqual(self.wait_for_client(CLIENT), CLIENT)
+        self.change_state(1, *MAXIMISED)
+        self.wait_for_state(lambda state: MAXIMISED <= state)
+        game.key("Return")
+        game.wait_for_title(TITLES[1])
+        self.wait_for_state(lambda state: MAXIMISED <= state)
+        self.change_state(0, *MAXIMISED)
+        self.wait_for_state(lambda state: not MAXIMISED & state)
+        self.assertEqual(self.wait_for_client(CLIENT), CLIENT)
+
+
+if __name__ == "__main__":
+    harness.main()
