@@ -63,6 +63,21 @@ class UnderAWindowManager(unittest.TestCase):
         game.key("shift+Tab", "Return")
         self.assertTrue(game.ended())
 
+    def test_a_screen_the_host_dragged_leaves_its_place_to_the_next(self):
+        # The window manager frames and moves the window; the next screen's client area opens
+        # exactly where the last one's stood, frame or no frame.
+        game = self.game
+        self.wait_for_client(CLIENT)
+        game.xdotool("windowmove", str(game.window.id), "301", "230")
+        deadline = time.monotonic() + 5
+        while game.client_geometry()[:2] == CLIENT[:2] and time.monotonic() < deadline:
+            time.sleep(0.05)
+        moved = game.client_geometry()
+        self.assertNotEqual(moved[:2], CLIENT[:2])
+        game.key("Return")
+        game.wait_for_title(TITLES[1])
+        self.assertEqual(self.wait_for_client(moved), moved)
+
     def test_restoring_the_screen_after_a_maximised_one_returns_it_where_the_first_stood(self):
         # The host maximises the title, moves on, then restores the round: it comes back where
         # the title stood before it was maximised, not at the maximised corner.
