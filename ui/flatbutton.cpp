@@ -108,23 +108,38 @@ void FlatButton::setBlankName(const QString &name)
     }
 }
 
+void FlatButton::setMagnification(qreal factor, QSize designSize)
+{
+    if (factor == m_magnification && designSize == m_designSize) {
+        return;
+    }
+    m_magnification = factor;
+    m_designSize = designSize;
+    update();
+}
+
 void FlatButton::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), m_faceColour);
     if (isDown()) {
         QStyleOptionButton option;
         option.initFrom(this);
         option.state |= QStyle::State_Sunken;
-        painter.fillRect(rect(), m_faceColour);
         style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &option, &painter, this);
-    } else {
-        painter.fillRect(rect(), m_faceColour);
     }
 
+    // The caption and the focus mark are laid out at the design size and drawn magnified, so
+    // that a caption breaks where it breaks on the design.
+    QRect face = rect();
+    if (m_magnification != 1.0 && m_designSize.isValid()) {
+        painter.scale(m_magnification, m_magnification);
+        face = QRect(QPoint(0, 0), m_designSize);
+    }
     if (!text().isEmpty()) {
         painter.setFont(font());
         painter.setPen(palette().color(QPalette::ButtonText));
-        painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text());
+        painter.drawText(face, Qt::AlignCenter | Qt::TextWordWrap, text());
     }
 
     if (hasFocus()) {
@@ -132,7 +147,7 @@ void FlatButton::paintEvent(QPaintEvent *)
         QPen dotted(palette().color(QPalette::ButtonText), 1, Qt::DotLine);
         painter.setPen(dotted);
         painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(focusInset, focusInset, -focusInset - 1, -focusInset - 1));
+        painter.drawRect(face.adjusted(focusInset, focusInset, -focusInset - 1, -focusInset - 1));
     }
 }
 

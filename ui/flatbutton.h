@@ -17,6 +17,10 @@ public:
     QColor faceColour() const { return m_faceColour; }
     void setFaceColour(const QColor &colour);
 
+    // Drawn larger by factor, everything as at its design size: the same line breaks, only
+    // magnified. Factor 1 draws it as it is.
+    void setMagnification(qreal factor, QSize designSize);
+
     // The name screen readers give the button while its caption is empty; with a caption, the
     // caption is its name. A change of caption announces the new name.
     QString blankName() const { return m_blankName; }
@@ -29,4 +33,6 @@ protected:
 private:
     QColor m_faceColour;
     QString m_blankName;
+    qreal m_magnification = 1.0;
+    QSize m_designSize;
 };

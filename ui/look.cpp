@@ -39,8 +39,9 @@ QString family(Family which)
     return QString::fromLatin1(faces[index].name);
 }
 
-// Optional: a pixmap may be neither made before the application nor kept after it.
-std::array<std::optional<QPixmap>, 3> pictureCache;
+// Optional: a pixmap may be neither made before the application nor kept after it. Each picture
+// comes in its own size and in the double-size drawing.
+std::array<std::array<std::optional<QPixmap>, 2>, 3> pictureCache;
 
 QString pictureName(Picture which)
 {
@@ -56,12 +57,10 @@ QString pictureName(Picture which)
 }
 
 // Read straight into a pixmap: QPixmap's own file loading would keep a second reference in the
-// global pixmap cache, and a picture released here would stay in memory. On a high-density
-// screen the double-size drawing keeps the pictures sharp.
-QPixmap load(Picture which)
+// global pixmap cache, and a picture released here would stay in memory.
+QPixmap load(Picture which, bool large)
 {
     QString name = pictureName(which);
-    const bool large = qApp->devicePixelRatio() > 1.0;
     if (large) {
         name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
     }
@@ -129,8 +128,10 @@ void applyLook()
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.znaibor.Znaibor"));
     qAddPostRoutine([] {
-        for (auto &cached : pictureCache) {
-            cached.reset();
+        for (auto &sizes : pictureCache) {
+            for (auto &cached : sizes) {
+                cached.reset();
+            }
         }
     });
 }
@@ -164,14 +165,19 @@ QFont fontFor(FontRole role)
 
 void releasePicture(Picture which)
 {
-    pictureCache[static_cast<std::size_t>(which)].reset();
+    for (auto &cached : pictureCache[static_cast<std::size_t>(which)]) {
+        cached.reset();
+    }
 }
 
-const QPixmap &picture(Picture which)
+const QPixmap &picture(Picture which, qreal magnification)
 {
-    std::optional<QPixmap> &cached = pictureCache[static_cast<std::size_t>(which)];
+    // Drawn larger than its own size, on a high-density screen or magnified, the double-size
+    // drawing keeps the picture sharp.
+    const bool large = qApp->devicePixelRatio() * magnification > 1.0;
+    std::optional<QPixmap> &cached = pictureCache[static_cast<std::size_t>(which)][large ? 1 : 0];
     if (!cached) {
-        cached = load(which);
+        cached = load(which, large);
     }
     return *cached;
 }

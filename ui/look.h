@@ -29,7 +29,8 @@ QFont fontFor(FontRole role);
 inline constexpr std::array<Picture, 3> allPictures {
     Picture::TitleBackground, Picture::RoundBackground, Picture::Banner};
 
-// Decoded on first use and shared by every window that shows it.
-const QPixmap &picture(Picture which);
+// Decoded on first use and shared by every window that shows it; magnification is how much larger
+// than its own size the picture will be drawn.
+const QPixmap &picture(Picture which, qreal magnification = 1.0);
 // Frees a decoded picture that no screen still to come will show.
 void releasePicture(Picture which);

@@ -37,12 +37,13 @@ void ScreenHost::screenClosed(game::Screen)
     if (!m_window) {
         return;
     }
-    const bool maximised = m_window->windowState().testFlag(Qt::WindowMaximized);
-    const QRect normal = maximised ? m_window->normalGeometry() : m_window->geometry();
+    // Maximised or full screen, the next screen is too, on the same monitor; its place as a
+    // window is where this one stood before it was enlarged.
+    m_state = m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    const QRect normal = m_state ? m_window->normalGeometry() : m_window->geometry();
     if (normal.isValid()) {
         m_place.moveTopLeft(normal.topLeft());
     }
-    m_maximised = maximised;
     dismissWindow();
 }
 
@@ -60,11 +61,8 @@ void ScreenHost::screenOpened(game::Screen screen)
     connect(window, &ScreenWindow::nextRequested, this, [this] { m_walk.next(); });
     connect(window, &ScreenWindow::endRequested, this, [this] { m_walk.end(); });
     connect(window, &ScreenWindow::closeRequested, this, [this] { m_walk.closeOpenScreen(); });
-    if (m_maximised) {
-        window->showMaximized();
-    } else {
-        window->show();
-    }
+    window->setWindowState(m_state);
+    window->setVisible(true);
     // The new screen takes over from the one the host was using: keys go to it at once.
     window->activateWindow();
     Q_EMIT windowOpened(window);

@@ -45,5 +45,5 @@ private:
     std::unique_ptr<ScreenWindow, DeleteLater> m_window;
     // Where the last screen stood, so that the next one appears in its place.
     QRect m_place;
-    bool m_maximised = false;
+    Qt::WindowStates m_state;
 };

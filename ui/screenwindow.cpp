@@ -7,6 +7,7 @@
 #include "content.h"
 #include "flatbutton.h"
 #include "qtext.h"
+#include "questionlabel.h"
 
 #include <algorithm>
 #include <QAccessible>
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QShortcut>
 
 namespace {
 
@@ -65,26 +67,24 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
         const QRect geometry(control.x, control.y, control.width, control.height);
         switch (control.kind) {
         case ControlKind::Question: {
-            m_question = new QLabel(this);
+            m_question = new QuestionLabel(this);
             m_question->setObjectName(QString::fromLatin1(control.objectName));
             m_question->setGeometry(geometry);
             m_question->setFont(fontFor(control.font));
-            m_question->setTextFormat(Qt::PlainText);
-            m_question->setWordWrap(true);
-            // Each line centred, the first at the top; what does not fit is cut at the bottom.
-            m_question->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             QPalette palette = m_question->palette();
             palette.setColor(QPalette::WindowText, colour(control.colour));
             m_question->setPalette(palette);
+            m_placed.push_back({m_question, geometry});
             break;
         }
         case ControlKind::Banner: {
-            auto *image = new QLabel(this);
-            image->setObjectName(QString::fromLatin1(control.objectName));
-            image->setGeometry(geometry);
-            image->setScaledContents(true);
-            image->setPixmap(picture(Picture::Banner));
-            image->setAccessibleName(toQString(game::text::gameName));
+            m_banner = new QLabel(this);
+            m_banner->setObjectName(QString::fromLatin1(control.objectName));
+            m_banner->setGeometry(geometry);
+            m_banner->setScaledContents(true);
+            m_banner->setPixmap(picture(Picture::Banner));
+            m_banner->setAccessibleName(toQString(game::text::gameName));
+            m_placed.push_back({m_banner, geometry});
             break;
         }
         case ControlKind::Next:
@@ -108,13 +108,71 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
         m_tabOrder.front()->setFocus(Qt::OtherFocusReason);
     }
     installEventFilter(this);
+
+    // F11 shows the screen on the whole monitor, magnified; Escape, or F11 again, leaves.
+    auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
+    fullScreen->setAutoRepeat(false);
+    connect(fullScreen, &QShortcut::activated, this,
+        [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    auto *leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    leave->setAutoRepeat(false);
+    connect(leave, &QShortcut::activated, this,
+        [this] { setWindowState(windowState() & ~Qt::WindowFullScreen); });
+}
+
+void ScreenWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeControls();
+}
+
+void ScreenWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        placeControls();
+    }
+}
+
+void ScreenWindow::placeControls()
+{
+    // In full screen the whole design is magnified to fill the monitor as far as its shape
+    // allows; a window of any other size shows the design at its own size.
+    qreal factor = 1.0;
+    if (isFullScreen()) {
+        factor = std::min(width() / qreal(clientWidth), height() / qreal(clientHeight));
+    }
+    if (factor == m_magnification) {
+        return;
+    }
+    m_magnification = factor;
+    for (const Placed &placed : m_placed) {
+        const QRect &design = placed.design;
+        const int left = qRound(design.left() * factor);
+        const int top = qRound(design.top() * factor);
+        // Edges rounded, not sizes, so that neighbours neither overlap nor gap.
+        placed.widget->setGeometry(left, top,
+            qRound((design.left() + design.width()) * factor) - left,
+            qRound((design.top() + design.height()) * factor) - top);
+        if (auto *button = qobject_cast<FlatButton *>(placed.widget)) {
+            button->setMagnification(factor, design.size());
+        } else if (auto *question = qobject_cast<QuestionLabel *>(placed.widget)) {
+            question->setMagnification(factor, design.size());
+        }
+    }
+    if (m_banner) {
+        m_banner->setPixmap(picture(Picture::Banner, factor));
+    }
+    update();
 }
 
 FlatButton *ScreenWindow::addButton(const ControlLayout &control)
 {
     auto *button = new FlatButton(this);
     button->setObjectName(QString::fromLatin1(control.objectName));
-    button->setGeometry(control.x, control.y, control.width, control.height);
+    const QRect geometry(control.x, control.y, control.width, control.height);
+    button->setGeometry(geometry);
+    m_placed.push_back({button, geometry});
     button->setFont(fontFor(control.font));
     button->setFaceColour(colour(control.colour));
     button->setText(toQString(fixedCaption(control.kind)));
@@ -143,6 +201,11 @@ FlatButton *ScreenWindow::addButton(const ControlLayout &control)
         break;
     }
     return button;
+}
+
+QLabel *ScreenWindow::questionLabel() const
+{
+    return m_question;
 }
 
 FlatButton *ScreenWindow::answerButton(int slot) const
@@ -175,14 +238,16 @@ void ScreenWindow::showAnswer(
 void ScreenWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const QPixmap &background = picture(m_layout.background);
-    const QRect pictureArea(QPoint(0, 0), background.deviceIndependentSize().toSize());
+    // The picture at its own size in the corner, or magnified with the controls in full screen.
+    const QPixmap &background = picture(m_layout.background, m_magnification);
+    const QSize ownSize = picture(m_layout.background).deviceIndependentSize().toSize();
+    const QRect pictureArea(QPoint(0, 0), ownSize * m_magnification);
     // The fill colour shows only where the window is larger than its picture.
     const QRegion beyond = QRegion(event->rect()).subtracted(pictureArea);
     for (const QRect &part : beyond) {
         painter.fillRect(part, colour(game::ColourRole::WindowFill));
     }
-    painter.drawPixmap(QPoint(0, 0), background);
+    painter.drawPixmap(pictureArea, background);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent *event)

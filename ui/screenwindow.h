@@ -11,6 +11,7 @@
 
 class FlatButton;
 class QLabel;
+class QuestionLabel;
 
 // One top-level window of the game, built from its screen's layout table: the fill colour, the
 // background picture at its own size in the corner, and the controls at fixed places.
@@ -24,7 +25,9 @@ public:
     game::Screen screen() const { return m_layout.screen; }
     // The answer button of a slot, or nullptr on a screen without a board.
     FlatButton *answerButton(int slot) const;
-    QLabel *questionLabel() const { return m_question; }
+    QLabel *questionLabel() const;
+    // How much larger than its design the screen is drawn: 1, but for full screen.
+    qreal magnification() const { return m_magnification; }
     // The buttons in tab order; the first holds the focus at opening.
     const std::vector<FlatButton *> &tabOrder() const { return m_tabOrder; }
 
@@ -44,15 +47,27 @@ protected:
         int slot, std::string_view caption, game::ColourRole face, std::string_view state);
 
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     FlatButton *addButton(const ControlLayout &control);
+    void placeControls();
+
+    struct Placed
+    {
+        QWidget *widget;
+        QRect design;
+    };
 
     const ScreenLayout &m_layout;
     std::array<FlatButton *, 5> m_answers {};
-    QLabel *m_question = nullptr;
+    QuestionLabel *m_question = nullptr;
+    QLabel *m_banner = nullptr;
+    std::vector<Placed> m_placed;
+    qreal m_magnification = 1.0;
     std::vector<FlatButton *> m_tabOrder;
     // The click that opened this screen may be the first half of a double-click: its second
     // press lands here, and must not press whatever button now lies under the pointer.

@@ -1,10 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
+#include "content.h"
 #include "look.h"
 #include "uitest.h"
 
+#include <map>
 #include <QApplication>
 #include <QFontInfo>
+#include <QScreen>
+#include <QtMath>
 #include <vector>
 
 namespace {
@@ -292,6 +296,77 @@ TEST_P(ScreenFrame, theFocusedButtonAloneWearsTheDottedMark)
             }
         }
         driver.key(Qt::Key_Tab);
+    }
+}
+
+} // namespace
+
+namespace {
+
+QRect magnified(const QRect &design, qreal factor)
+{
+    const int left = qRound(design.left() * factor);
+    const int top = qRound(design.top() * factor);
+    return {left, top, qRound((design.left() + design.width()) * factor) - left,
+        qRound((design.top() + design.height()) * factor) - top};
+}
+
+// The lines of text each control shows, counted in the window's pixels.
+std::map<std::string, std::size_t> linesShown(ScreenWindow *window)
+{
+    const QImage image = shot(window);
+    std::map<std::string, std::size_t> lines;
+    // Clear of the focus mark, which stands 3 px inside the face at the design size.
+    const int inset = qCeil(6 * window->magnification());
+    for (FlatButton *button : window->tabOrder()) {
+        const QRect face = button->geometry().adjusted(inset, inset, -inset, -inset);
+        lines[button->objectName().toStdString()]
+            = inkBands(image, face, differsFrom(button->faceColour())).size();
+    }
+    if (QLabel *question = window->questionLabel()) {
+        lines["Label1"] = inkBands(image, question->geometry(), isYellowInk).size();
+    }
+    return lines;
+}
+
+TEST_P(ScreenFrame, fullScreenMagnifiesTheDesignWithItsOwnLineBreaks)
+{
+    // F11 fills the monitor: every control stands at its design rectangle times one factor,
+    // and every text breaks where it breaks at the design size. Escape brings the design back.
+    const Screen screen = GetParam().screen;
+    if (screen == Screen::Form5) {
+        for (int question = 0; question < 4; ++question) {
+            driver.click(button("Command1")); // the fourth question, which needs three lines
+        }
+    }
+    if (window()->answerButton(0)) {
+        for (int slot = 0; slot < game::slotCount; ++slot) {
+            driver.click(window()->answerButton(slot));
+        }
+    }
+    const auto designLines = linesShown(window());
+
+    driver.key(Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([this] {
+        return window()->isFullScreen() && window()->size() == window()->QWidget::screen()->size();
+    }));
+    const QSize monitor = window()->QWidget::screen()->size();
+    const qreal factor = std::min(monitor.width() / 693.0, monitor.height() / 566.0);
+    EXPECT_DOUBLE_EQ(window()->magnification(), factor);
+    for (const Expected &control : GetParam().controls) {
+        EXPECT_EQ(window()->findChild<QWidget *>(QString::fromLatin1(control.name))->geometry(),
+            magnified(control.geometry, factor))
+            << control.name;
+    }
+    EXPECT_EQ(linesShown(window()), designLines);
+
+    driver.key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->isFullScreen(); }));
+    EXPECT_EQ(window()->magnification(), 1.0);
+    for (const Expected &control : GetParam().controls) {
+        EXPECT_EQ(window()->findChild<QWidget *>(QString::fromLatin1(control.name))->geometry(),
+            control.geometry)
+            << control.name;
     }
 }
 

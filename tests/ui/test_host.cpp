@@ -43,6 +43,25 @@ TEST_F(HostTest, eachScreenOpensWhereTheHostLeftThePreviousOne)
     EXPECT_TRUE(window()->isMaximized());
 }
 
+TEST_F(HostTest, fullScreenCarriesOverUntilTheHostLeavesIt)
+{
+    // On the projector each new screen opens in full screen; after Escape, the next one opens as
+    // a window. (Where that window stands, the window manager decides: see the end-to-end test.)
+    driver.key(Qt::Key_F11);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return window()->isFullScreen(); }));
+    for (const Screen screen : {Screen::Form2, Screen::Form3}) {
+        pressNext();
+        ASSERT_EQ(window()->screen(), screen);
+        EXPECT_TRUE(window()->isFullScreen()) << formName(screen);
+        EXPECT_GT(window()->magnification(), 1.0);
+    }
+    driver.key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->isFullScreen(); }));
+    pressNext();
+    EXPECT_FALSE(window()->isFullScreen());
+    EXPECT_EQ(window()->magnification(), 1.0);
+}
+
 TEST_F(HostTest, aDesktopCloseEndsTheProgramOnEveryScreen)
 {
     // The close box of any screen, the title included, ends the game without another window.
