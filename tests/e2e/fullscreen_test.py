@@ -1,0 +1,130 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+# SPDX-License-Identifier: MIT
+"""Full screen on the projector, under a real window manager (openbox; full screen is its call):
+on one 1280x1024 monitor, and on the second of two monitors split from one Xvfb screen.
+
+    fullscreen_test.py PATH_TO_ZNAIBOR
+"""
+import time
+import unittest
+
+import harness
+from harness import (CLIENT, DOUBLE_SLOT4, NAVIGATION, NEXT, REVEALED, TITLES, Game, WindowManager,
+                     XServer)
+
+FULL_SCREEN = "_NET_WM_STATE_FULLSCREEN"
+DOUBLE_SLOT0 = (104, 104, 465, 57)
+
+
+def magnified(rect, factor):
+    x, y, w, h = rect
+    left, top = round(x * factor), round(y * factor)
+    return (left, top, round((x + w) * factor) - left, round((y + h) * factor) - top)
+
+
+def text_lines(game, rect, face):
+    """The runs of rows inside a button that hold its caption: one per line of text."""
+    x, y, w, h = rect
+    inset = 10
+    rows = game.pixels((x + inset, y + inset, w - 2 * inset, h - 2 * inset))
+    inked = [any(sum(abs(a - b) for a, b in zip(pixel, face)) > 60 for pixel in row)
+             for row in rows]
+    return sum(1 for at, ink in enumerate(inked) if ink and (at == 0 or not inked[at - 1]))
+
+
+class FullScreen(unittest.TestCase):
+    size = "1280x1024"
+    monitors = ()
+
+    def setUp(self):
+        self.server = XServer(self.size)
+        for monitor in self.monitors:
+            self.server.run("xrandr", "--setmonitor", *monitor)
+        self.manager = WindowManager(self.server)
+        self.game = Game(self.server)
+        self.game.park_pointer()
+
+    def tearDown(self):
+        self.game.close()
+        self.manager.stop()
+        self.server.stop()
+
+    def wait_for_client(self, expected, timeout=5.0):
+        deadline = time.monotonic() + timeout
+        while self.game.client_geometry() != expected and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return self.game.client_geometry()
+
+    def assert_full_screen_on(self, monitor):
+        self.assertEqual(self.wait_for_client(monitor), monitor)
+        self.assertIn(FULL_SCREEN, self.game.net_wm_state())
+
+    def assert_navigation_at(self, rect, factor):
+        # Sampled just inside the face's edges, clear of the magnified focus mark.
+        x, y, w, h = magnified(rect, factor)
+        game = self.game
+        self.assertEqual(game.wait_for_pixel(x + 1, y + h // 2, NAVIGATION), NAVIGATION)
+        self.assertEqual(game.pixel(x + w - 2, y + h - 2), NAVIGATION)
+        self.assertNotEqual(game.pixel(x - 3, y + h // 2), NAVIGATION)
+        self.assertNotEqual(game.pixel(x + w + 2, y + h // 2), NAVIGATION)
+
+
+class OnOneMonitor(FullScreen):
+    def test_full_screen_magnifies_the_board_carries_over_and_escape_leaves(self):
+        game = self.game
+        factor = min(1280 / 693, 1024 / 566)
+        game.key("F11")
+        self.assert_full_screen_on((0, 0, 1280, 1024))
+        self.assert_navigation_at(NEXT, factor)
+
+        for index in (1, 2):
+            game.key("Return")
+            game.wait_for_title(TITLES[index])
+            self.assert_full_screen_on((0, 0, 1280, 1024))
+        self.assert_navigation_at(NEXT, factor)
+
+        # Clicks work at the magnified places, and the first answer breaks after "ожидания" as
+        # it does at the design size.
+        for slot in (DOUBLE_SLOT0, DOUBLE_SLOT4):
+            game.click(slot, scale=factor)
+            place = magnified(slot, factor)
+            self.assertEqual(game.wait_for_face(place, REVEALED), REVEALED)
+        self.assertEqual(text_lines(game, magnified(DOUBLE_SLOT0, factor), REVEALED), 2)
+        self.assertEqual(text_lines(game, magnified(DOUBLE_SLOT4, factor), REVEALED), 1)
+
+        game.key("Escape")
+        self.assertEqual(self.wait_for_client(CLIENT), CLIENT)
+        self.assertNotIn(FULL_SCREEN, game.net_wm_state())
+        game.click(NEXT)
+        game.wait_for_title(TITLES[3])
+        self.assertEqual(self.wait_for_client(CLIENT), CLIENT)
+        self.assertNotIn(FULL_SCREEN, game.net_wm_state())
+
+
+class OnTheSecondOfTwoMonitors(FullScreen):
+    size = "2304x1024"
+    # The left monitor takes over the screen's one output, so that exactly two remain.
+    monitors = (("left", "1280/338x1024/270+0+0", "screen"),
+                ("right", "1024/270x768/203+1280+0", "none"))
+
+    def test_full_screen_lands_on_the_monitor_the_window_stands_on_and_stays_there(self):
+        game = self.game
+        right = (1280, 0, 1024, 768)
+        factor = min(1024 / 693, 768 / 566)
+        game.xdotool("windowmove", str(game.window.id), "1400", "120")
+        deadline = time.monotonic() + 5
+        while game.client_geometry()[0] < 1280 and time.monotonic() < deadline:
+            time.sleep(0.05)
+        game.key("F11")
+        self.assert_full_screen_on(right)
+        self.assert_navigation_at(NEXT, factor)
+        for index in (1, 2):
+            game.key("Return")
+            game.wait_for_title(TITLES[index])
+            self.assert_full_screen_on(right)
+        self.assert_navigation_at(NEXT, factor)
+
+
+if __name__ == "__main__":
+    harness.main()
