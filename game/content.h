@@ -39,6 +39,9 @@ inline constexpr std::string_view answerPlace = "Ответ";
 inline constexpr std::string_view answerHidden = "скрыт";
 inline constexpr std::string_view answerBlank = "пусто";
 inline constexpr std::string_view answerShown = "открыт";
+
+// Why the desktop must not blank the display, as its screen-saver settings may show it.
+inline constexpr std::string_view keepAwakeReason = "Идёт игра";
 } // namespace text
 
 // The board round shown on a screen of the board round role.

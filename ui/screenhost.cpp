@@ -61,6 +61,8 @@ void ScreenHost::screenOpened(game::Screen screen)
     connect(window, &ScreenWindow::nextRequested, this, [this] { m_walk.next(); });
     connect(window, &ScreenWindow::endRequested, this, [this] { m_walk.end(); });
     connect(window, &ScreenWindow::closeRequested, this, [this] { m_walk.closeOpenScreen(); });
+    // Only once the screen shows, so that asking the desktop never delays the first paint.
+    connect(window, &ScreenWindow::firstPainted, this, [this] { m_awake.hold(); });
     window->setWindowState(m_state);
     window->setVisible(true);
     // The new screen takes over from the one the host was using: keys go to it at once.
@@ -71,6 +73,7 @@ void ScreenHost::screenOpened(game::Screen screen)
 void ScreenHost::programEnded()
 {
     dismissWindow();
+    m_awake.release();
     QCoreApplication::exit(0);
 }
 

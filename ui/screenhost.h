@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "awakekeeper.h"
 #include "walk.h"
 
 #include <memory>
@@ -46,4 +47,6 @@ private:
     // Where the last screen stood, so that the next one appears in its place.
     QRect m_place;
     Qt::WindowStates m_state;
+    // From the first screen on the players see until the game ends.
+    AwakeKeeper m_awake;
 };

@@ -248,6 +248,11 @@ void ScreenWindow::paintEvent(QPaintEvent *event)
         painter.fillRect(part, colour(game::ColourRole::WindowFill));
     }
     painter.drawPixmap(pictureArea, background);
+    if (!m_painted) {
+        m_painted = true;
+        // Told once this paint has reached the screen.
+        QMetaObject::invokeMethod(this, &ScreenWindow::firstPainted, Qt::QueuedConnection);
+    }
 }
 
 void ScreenWindow::closeEvent(QCloseEvent *event)

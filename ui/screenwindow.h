@@ -36,6 +36,8 @@ Q_SIGNALS:
     void endRequested();
     // The desktop asked to close the window (its close box, or any other means).
     void closeRequested();
+    // The window has been drawn for the first time: the players see it.
+    void firstPainted();
 
 protected:
     virtual void answerPressed(int slot);
@@ -68,6 +70,7 @@ private:
     QLabel *m_banner = nullptr;
     std::vector<Placed> m_placed;
     qreal m_magnification = 1.0;
+    bool m_painted = false;
     std::vector<FlatButton *> m_tabOrder;
     // The click that opened this screen may be the first half of a double-click: its second
     // press lands here, and must not press whatever button now lies under the pointer.
