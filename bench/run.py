@@ -9,6 +9,8 @@ start-up      exec to the first paint of the title screen, the game and the floo
               run by run on one X server (Xvfb)
 operations    a screen change, a reveal and a change of question, in process (znaibor-bench)
 memory        resident memory with each screen open, against the floor's window
+instructions  the work before the first paint of the title screen, counted by callgrind, which
+              is the same from run to run whatever else the machine does
 """
 import argparse
 import json
@@ -16,12 +18,14 @@ import os
 import statistics
 import subprocess
 import sys
+import tempfile
 import time
 
 from Xlib import X, display as xdisplay
 
 TARGETS = {"start-up": 1.10, "screen change": 1.25, "reveal": 1.25, "change question": 1.25}
 MEMORY_ALLOWANCE_KIB = 4 * 1024
+INSTRUCTION_ALLOWANCE = 3_000_000
 # A point on the banner's first tile, in the client area; both programs draw the banner there.
 BANNER_POINT = (32 + 45, 56 + 67)
 CLIENT = (137, 130)
@@ -81,6 +85,33 @@ def start_up(build, env, rounds):
     return statistics.median(game) * 1e3, statistics.median(floor) * 1e3
 
 
+def instructions_to_first_paint(command, env):
+    """Instructions from exec until the first paint is handed to the X server: callgrind dumps its
+    count as the first backing store flush begins."""
+    with tempfile.TemporaryDirectory() as folder:
+        out = os.path.join(folder, "callgrind.out")
+        process = subprocess.Popen(
+            ["valgrind", "--tool=callgrind", "--dump-before=QBackingStore::flush*",
+             f"--callgrind-out-file={out}", *command], env=env, stdout=subprocess.DEVNULL,
+            stderr=subprocess.DEVNULL)
+        first = out + ".1"
+        try:
+            deadline = time.monotonic() + 120
+            while not os.path.exists(first) or os.path.getsize(first) == 0:
+                if time.monotonic() > deadline or process.poll() is not None:
+                    raise RuntimeError(f"{command[0]} painted nothing under callgrind")
+                time.sleep(0.1)
+            time.sleep(0.5)  # the dump is written in one go; let it finish
+        finally:
+            process.kill()
+            process.wait()
+        with open(first) as dump:
+            for line in dump:
+                if line.startswith("summary:"):
+                    return int(line.split()[1])
+    raise RuntimeError("callgrind wrote no summary")
+
+
 def operations(build, env):
     output = subprocess.run(
         [f"{build}/bench/znaibor-bench", "--benchmark_format=json", "--benchmark_repetitions=9",
@@ -125,6 +156,14 @@ def main():
                 missed.append(name)
             print(f"{name:<22}{game:>9.3f} ms{floor:>9.3f} ms{ratio:>9.2f}  <= {TARGETS[name]:.2f} "
                   f"{verdict}")
+        game_count = instructions_to_first_paint([f"{build}/ui/znaibor"], env)
+        floor_count = instructions_to_first_paint([f"{build}/bench/znaibor-floor"], env)
+        extra = game_count - floor_count
+        verdict = "ok" if extra <= INSTRUCTION_ALLOWANCE else "MISSED"
+        if verdict != "ok":
+            missed.append("instructions to the first paint")
+        print(f"{'instructions to paint':<22}{game_count / 1e6:>10.1f} M{floor_count / 1e6:>10.1f} M"
+              f"{extra / 1e6:>+8.1f} M  <= +3 M {verdict}")
         floor_kib = resident(build, env, "floor")
         for screen in range(1, 6):
             game_kib = resident(build, env, "game", str(screen))

@@ -120,11 +120,6 @@ void applyLook()
     // whatever the desktop's theme and whatever style the environment asks for.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(gamePalette());
-    QIcon icon;
-    for (const int size : {48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/assets/icons/znaibor-%1.png").arg(size), QSize(size, size));
-    }
-    QApplication::setWindowIcon(icon);
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.znaibor.Znaibor"));
     qAddPostRoutine([] {
@@ -134,6 +129,23 @@ void applyLook()
             }
         }
     });
+}
+
+void applyWindowIcon()
+{
+    static bool applied = false;
+    if (applied) {
+        return;
+    }
+    applied = true;
+    // QIcon decodes each file as it is added, and every window hands all its sizes to the
+    // desktop: work that costs more than the first screen's picture, so it waits until that
+    // screen shows. Windows open by then take the icon at once; later ones are made with it.
+    QIcon icon;
+    for (const int size : {48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/assets/icons/znaibor-%1.png").arg(size), QSize(size, size));
+    }
+    QApplication::setWindowIcon(icon);
 }
 
 QColor colour(game::ColourRole role)

@@ -21,8 +21,10 @@ enum class FontRole {
 
 enum class Picture { TitleBackground, RoundBackground, Banner };
 
-// Sets the style, the palette and the window icon; call once, before any window.
+// Sets the style and the palette; call once, before any window.
 void applyLook();
+// Gives every window, open or still to come, the game's icon; once the first screen shows.
+void applyWindowIcon();
 
 QColor colour(game::ColourRole role);
 QFont fontFor(FontRole role);

@@ -4,6 +4,7 @@
 
 #include "keyrepeatfilter.h"
 #include "layouts.h"
+#include "look.h"
 #include "screenwindow.h"
 
 #include <QCoreApplication>
@@ -61,8 +62,11 @@ void ScreenHost::screenOpened(game::Screen screen)
     connect(window, &ScreenWindow::nextRequested, this, [this] { m_walk.next(); });
     connect(window, &ScreenWindow::endRequested, this, [this] { m_walk.end(); });
     connect(window, &ScreenWindow::closeRequested, this, [this] { m_walk.closeOpenScreen(); });
-    // Only once the screen shows, so that asking the desktop never delays the first paint.
-    connect(window, &ScreenWindow::firstPainted, this, [this] { m_awake.hold(); });
+    // Only once the screen shows, so that neither delays the first paint.
+    connect(window, &ScreenWindow::firstPainted, this, [this] {
+        applyWindowIcon();
+        m_awake.hold();
+    });
     window->setWindowState(m_state);
     window->setVisible(true);
     // The new screen takes over from the one the host was using: keys go to it at once.

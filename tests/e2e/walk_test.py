@@ -42,11 +42,17 @@ class WalkOnTheXServer(unittest.TestCase):
         self.assertEqual(game.wait_for_face(NEXT, NAVIGATION), NAVIGATION)
 
     def test_every_window_carries_the_game_icon(self):
-        # The desktop shows the orange tile in the task bar for every screen.
+        # The desktop shows the orange tile in the task bar for every screen. The first screen
+        # takes it just after it shows.
         game = self.game
         for index in range(2):
-            icon = game.window.get_full_property(game.x.intern_atom("_NET_WM_ICON"),
-                                                 X.AnyPropertyType)
+            deadline = time.monotonic() + 5
+            while True:
+                icon = game.window.get_full_property(game.x.intern_atom("_NET_WM_ICON"),
+                                                     X.AnyPropertyType)
+                if icon is not None or time.monotonic() > deadline:
+                    break
+                time.sleep(0.05)
             self.assertIsNotNone(icon)
             sizes, values, at = [], icon.value, 0
             while at < len(values):
