@@ -13,9 +13,16 @@ class WalkObserver
 {
 public:
     virtual ~WalkObserver() = default;
+    // An interface, not a value: copying one would copy a part of whatever implements it.
+    WalkObserver(const WalkObserver &) = delete;
+    WalkObserver &operator=(const WalkObserver &) = delete;
+
     virtual void screenClosed(Screen screen) = 0;
     virtual void screenOpened(Screen screen) = 0;
     virtual void programEnded() = 0;
+
+protected:
+    WalkObserver() = default;
 };
 
 // The walk through the five screens: one screen open at a time, only forward, and the program

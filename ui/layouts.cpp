@@ -78,13 +78,23 @@ constexpr std::array<ControlLayout, 8> form5 {{
     {"Command6", Kind::End, -1, 448, 496, 225, 41, Font::SmallAnswer, ColourRole::End, 6},
 }};
 
-const std::array<ScreenLayout, 5> layouts {{
+constexpr std::array<ScreenLayout, 5> layouts {{
     {Screen::Form1, Picture::TitleBackground, form1},
     {Screen::Form2, Picture::RoundBackground, form2},
     {Screen::Form3, Picture::RoundBackground, form3},
     {Screen::Form4, Picture::RoundBackground, form4},
     {Screen::Form5, Picture::RoundBackground, form5},
 }};
+
+// screenLayout() finds a screen's layout by its place in the walk.
+static_assert([] {
+    for (std::size_t index = 0; index < layouts.size(); ++index) {
+        if (layouts[index].screen != static_cast<Screen>(index)) {
+            return false;
+        }
+    }
+    return true;
+}(), "the layouts must stand in the order of the walk");
 
 } // namespace
 

@@ -23,9 +23,6 @@ namespace {
 
 using Kind = MonkeyEvent::Kind;
 
-constexpr std::array<const char *, 5> answerNames {
-    "Command2", "Command3", "Command4", "Command5", "Comman6"};
-
 // What the game should show, learnt only from the buttons Qt reports as clicked.
 struct Expectation
 {
