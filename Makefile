@@ -7,6 +7,13 @@
 
 PRESET ?= $(if $(filter true,$(CI)),ci,dev)
 
+# A build of the same commit gives the same bytes: Qt's resource compiler and CPack stamp their
+# output with this time instead of the clock's.
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
+
 .PHONY: run test asan release package bench soak monkey pictures screenshots format clean
 
 run:
