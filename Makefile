@@ -39,9 +39,11 @@ release:
 	cmake --preset release >/dev/null
 	cmake --build --preset release
 
+# CPack makes its staging folders and archive members with the umask's permissions: packing
+# always under 022 keeps the package the same whatever the builder's umask is.
 package: release
 	scripts/install-deps package
-	cd build/release && cpack
+	cd build/release && umask 022 && cpack
 	@ls build/release/package/*.deb
 
 bench: release
