@@ -110,12 +110,9 @@ void FlatButton::setBlankName(const QString &name)
 
 void FlatButton::setMagnification(qreal factor, QSize designSize)
 {
-    if (factor == m_magnification && designSize == m_designSize) {
-        return;
+    if (m_magnification.change(factor, designSize)) {
+        update();
     }
-    m_magnification = factor;
-    m_designSize = designSize;
-    update();
 }
 
 void FlatButton::paintEvent(QPaintEvent *)
@@ -132,9 +129,9 @@ void FlatButton::paintEvent(QPaintEvent *)
     // The caption and the focus mark are laid out at the design size and drawn magnified, so
     // that a caption breaks where it breaks on the design.
     QRect face = rect();
-    if (m_magnification != 1.0 && m_designSize.isValid()) {
-        painter.scale(m_magnification, m_magnification);
-        face = QRect(QPoint(0, 0), m_designSize);
+    if (m_magnification.magnifies()) {
+        painter.scale(m_magnification.factor, m_magnification.factor);
+        face = QRect(QPoint(0, 0), m_magnification.designSize);
     }
     if (!text().isEmpty()) {
         painter.setFont(font());

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "magnification.h"
+
 #include <QAbstractButton>
 #include <QColor>
 
@@ -33,6 +35,5 @@ protected:
 private:
     QColor m_faceColour;
     QString m_blankName;
-    qreal m_magnification = 1.0;
-    QSize m_designSize;
+    Magnification m_magnification;
 };

@@ -87,14 +87,16 @@ constexpr std::array<ScreenLayout, 5> layouts {{
 }};
 
 // screenLayout() finds a screen's layout by its place in the walk.
-static_assert([] {
-    for (std::size_t index = 0; index < layouts.size(); ++index) {
-        if (layouts[index].screen != static_cast<Screen>(index)) {
-            return false;
+static_assert(
+    [] {
+        for (std::size_t index = 0; index < layouts.size(); ++index) {
+            if (layouts[index].screen != static_cast<Screen>(index)) {
+                return false;
+            }
         }
-    }
-    return true;
-}(), "the layouts must stand in the order of the walk");
+        return true;
+    }(),
+    "the layouts must stand in the order of the walk");
 
 } // namespace
 

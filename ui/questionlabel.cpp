@@ -15,24 +15,21 @@ QuestionLabel::QuestionLabel(QWidget *parent)
 
 void QuestionLabel::setMagnification(qreal factor, QSize designSize)
 {
-    if (factor == m_magnification && designSize == m_designSize) {
-        return;
+    if (m_magnification.change(factor, designSize)) {
+        update();
     }
-    m_magnification = factor;
-    m_designSize = designSize;
-    update();
 }
 
 void QuestionLabel::paintEvent(QPaintEvent *event)
 {
-    if (m_magnification == 1.0 || !m_designSize.isValid()) {
+    if (!m_magnification.magnifies()) {
         QLabel::paintEvent(event);
         return;
     }
     // As QLabel draws plain wrapped text, under a magnifying painter.
     QPainter painter(this);
-    painter.scale(m_magnification, m_magnification);
-    style()->drawItemText(&painter, QRect(QPoint(0, 0), m_designSize),
+    painter.scale(m_magnification.factor, m_magnification.factor);
+    style()->drawItemText(&painter, QRect(QPoint(0, 0), m_magnification.designSize),
         static_cast<int>(alignment()) | Qt::TextWordWrap, palette(), isEnabled(), text(),
         foregroundRole());
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "magnification.h"
+
 #include <QLabel>
 
 // The question: a transparent label whose lines are centred from the top and cut at the bottom.
@@ -20,6 +22,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    qreal m_magnification = 1.0;
-    QSize m_designSize;
+    Magnification m_magnification;
 };

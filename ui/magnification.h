@@ -1,0 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QSize>
+
+// How much larger than its design a control is drawn, and its size on the design: what it lays
+// its text out in, so that lines break where they break at the design size.
+struct Magnification
+{
+    qreal factor = 1.0;
+    QSize designSize;
+
+    bool magnifies() const { return factor != 1.0 && designSize.isValid(); }
+    // Whether anything changed.
+    bool change(qreal newFactor, QSize newDesignSize)
+    {
+        if (newFactor == factor && newDesignSize == designSize) {
+            return false;
+        }
+        factor = newFactor;
+        designSize = newDesignSize;
+        return true;
+    }
+};
