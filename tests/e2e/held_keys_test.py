@@ -25,7 +25,7 @@ LOAD = []
 def setUpModule():
     global SERVER
     SERVER = XServer()
-    for _ in range(os.cpu_count() or 2):
+    for _ in range(len(os.sched_getaffinity(0))):
         LOAD.append(subprocess.Popen([sys.executable, "-c", "while True: pass"]))
 
 
