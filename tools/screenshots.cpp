@@ -8,6 +8,7 @@
 
 #include "flatbutton.h"
 #include "look.h"
+#include "screenfactory.h"
 #include "screenwindow.h"
 
 #include <array>

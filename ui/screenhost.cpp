@@ -5,6 +5,7 @@
 #include "keyrepeatfilter.h"
 #include "layouts.h"
 #include "look.h"
+#include "screenfactory.h"
 #include "screenwindow.h"
 
 #include <QCoreApplication>

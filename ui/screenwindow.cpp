@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "screenwindow.h"
 
-#include "biggamescreen.h"
-#include "boardscreen.h"
 #include "content.h"
 #include "flatbutton.h"
 #include "qtext.h"
@@ -286,18 +284,4 @@ bool ScreenWindow::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-std::unique_ptr<ScreenWindow> makeScreen(game::Screen screen)
-{
-    const ScreenLayout &layout = screenLayout(screen);
-    switch (game::screenRole(screen)) {
-    case game::ScreenRole::Title:
-        return std::make_unique<ScreenWindow>(layout);
-    case game::ScreenRole::BoardRound:
-        return std::make_unique<BoardScreen>(layout);
-    case game::ScreenRole::BigGame:
-        return std::make_unique<BigGameScreen>(layout);
-    }
-    return nullptr;
 }

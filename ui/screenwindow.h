@@ -5,7 +5,6 @@
 #include "layouts.h"
 
 #include <array>
-#include <memory>
 #include <QWidget>
 #include <string_view>
 
@@ -77,6 +76,3 @@ private:
     bool m_freshPressSeen = false;
     bool m_swallowRelease = false;
 };
-
-// Opens the right kind of screen, in its design state.
-std::unique_ptr<ScreenWindow> makeScreen(game::Screen screen);

@@ -38,8 +38,17 @@ void passOnOnce(QtMsgType type, const QMessageLogContext &context, const QString
     passOnTo(type, context, message);
 }
 
+std::mutex holding;
+
 void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
+    std::unique_lock lock(holding);
+    if (!held) {
+        // The start was over while this thread waited.
+        lock.unlock();
+        passOnOnce(type, context, message);
+        return;
+    }
     if (type == QtFatalMsg) {
         std::fprintf(stderr, "%s\n", held->noDisplayMessage.c_str());
         std::fflush(stderr);
@@ -67,6 +76,7 @@ void StartupGuard::started()
     if (!held) {
         return;
     }
+    const std::lock_guard lock(holding);
     passOnTo = held->previous;
     qInstallMessageHandler(passOnOnce);
     for (const QByteArray &message : held->messages) {
