@@ -10,11 +10,12 @@ import time
 import unittest
 
 import harness
-from harness import (CLIENT, DOUBLE_SLOT4, NAVIGATION, NEXT, REVEALED, TITLES, Game, WindowManager,
-                     XServer)
+from harness import (CHANGE_QUESTION, CLIENT, DOUBLE_SLOT4, END, NAVIGATION, NEXT, REVEALED, TITLES,
+                     Game, WindowManager, XServer)
 
 FULL_SCREEN = "_NET_WM_STATE_FULLSCREEN"
 DOUBLE_SLOT0 = (104, 104, 465, 57)
+BIG_LABEL = (0, 0, 681, 113)
 
 
 def magnified(rect, factor):
@@ -23,14 +24,23 @@ def magnified(rect, factor):
     return (left, top, round((x + w) * factor) - left, round((y + h) * factor) - top)
 
 
+def count_runs(inked):
+    return sum(1 for at, ink in enumerate(inked) if ink and (at == 0 or not inked[at - 1]))
+
+
 def text_lines(game, rect, face):
     """The runs of rows inside a button that hold its caption: one per line of text."""
     x, y, w, h = rect
     inset = 10
     rows = game.pixels((x + inset, y + inset, w - 2 * inset, h - 2 * inset))
-    inked = [any(sum(abs(a - b) for a, b in zip(pixel, face)) > 60 for pixel in row)
-             for row in rows]
-    return sum(1 for at, ink in enumerate(inked) if ink and (at == 0 or not inked[at - 1]))
+    return count_runs([any(sum(abs(a - b) for a, b in zip(pixel, face)) > 60 for pixel in row)
+                       for row in rows])
+
+
+def yellow_lines(game, rect):
+    """The runs of rows in a label that hold its yellow text on the dark picture."""
+    rows = game.pixels(rect)
+    return count_runs([any(r > 180 and g > 180 and b < 110 for r, g, b in row) for row in rows])
 
 
 class FullScreen(unittest.TestCase):
@@ -71,7 +81,7 @@ class FullScreen(unittest.TestCase):
 
 
 class OnOneMonitor(FullScreen):
-    def test_full_screen_magnifies_the_board_carries_over_and_escape_leaves(self):
+    def test_full_screen_magnifies_every_screen_with_the_design_line_breaks(self):
         game = self.game
         factor = min(1280 / 693, 1024 / 566)
         game.key("F11")
@@ -93,11 +103,28 @@ class OnOneMonitor(FullScreen):
         self.assertEqual(text_lines(game, magnified(DOUBLE_SLOT0, factor), REVEALED), 2)
         self.assertEqual(text_lines(game, magnified(DOUBLE_SLOT4, factor), REVEALED), 1)
 
+        # The big game's fourth question shows two lines and cuts off the third, as at the
+        # design size.
+        game.walk_to(4, scale=factor)
+        for _ in range(4):
+            game.click(CHANGE_QUESTION, scale=factor)
+        self.assertEqual(yellow_lines(game, magnified(BIG_LABEL, factor)), 2)
+
         game.key("Escape")
         self.assertEqual(self.wait_for_client(CLIENT), CLIENT)
         self.assertNotIn(FULL_SCREEN, game.net_wm_state())
+        self.assertEqual(yellow_lines(game, BIG_LABEL), 2)
+        game.click(END)
+        self.assertTrue(game.ended())
+
+    def test_after_escape_the_next_screen_opens_as_a_window_where_it_stood(self):
+        game = self.game
+        game.key("F11")
+        self.assert_full_screen_on((0, 0, 1280, 1024))
+        game.key("Escape")
+        self.assertEqual(self.wait_for_client(CLIENT), CLIENT)
         game.click(NEXT)
-        game.wait_for_title(TITLES[3])
+        game.wait_for_title(TITLES[1])
         self.assertEqual(self.wait_for_client(CLIENT), CLIENT)
         self.assertNotIn(FULL_SCREEN, game.net_wm_state())
 
