@@ -301,8 +301,9 @@ std::vector<MonkeyEvent> generateEvents(std::uint64_t seed, int count)
     for (const auto &entry : weights) {
         total += entry.second;
     }
-    const std::array<int, 8> otherKeys {Qt::Key_Escape, Qt::Key_A, Qt::Key_Left, Qt::Key_Down,
-        Qt::Key_Up, Qt::Key_Right, Qt::Key_F1, Qt::Key_Delete};
+    // F11 and Escape go in and out of full screen; keypad Enter presses like Return.
+    const std::array<int, 10> otherKeys {Qt::Key_Escape, Qt::Key_A, Qt::Key_Left, Qt::Key_Down,
+        Qt::Key_Up, Qt::Key_Right, Qt::Key_F1, Qt::Key_Delete, Qt::Key_F11, Qt::Key_Enter};
 
     std::vector<MonkeyEvent> events;
     events.reserve(static_cast<std::size_t>(count));
@@ -321,7 +322,8 @@ std::vector<MonkeyEvent> generateEvents(std::uint64_t seed, int count)
         if (kind == Kind::DesktopClose && uniform(0, 19) != 0) {
             event.kind = Kind::Tab;
         }
-        event.key = otherKeys[static_cast<std::size_t>(uniform(0, 7))];
+        event.key = otherKeys[static_cast<std::size_t>(
+            uniform(0, static_cast<int>(otherKeys.size()) - 1))];
         event.size = {uniform(200, 1300), uniform(150, 1000)};
         // Often within the double-click interval, sometimes well past it.
         event.waitBefore = uniform(0, 3) == 0 ? uniform(450, 2000) : uniform(0, 420);
