@@ -3,6 +3,7 @@
 #include "displaychoice.h"
 
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 

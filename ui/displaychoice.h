@@ -3,8 +3,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
-#include <vector>
 
 // Which display the game asks Qt for, and what it says when it can reach none. Plain C++: it runs
 // before Qt is set up.

@@ -237,8 +237,9 @@ void ScreenWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     // The picture at its own size in the corner, or magnified with the controls in full screen.
+    // Either drawing's device-independent size is the picture's own.
     const QPixmap &background = picture(m_layout.background, m_magnification);
-    const QSize ownSize = picture(m_layout.background).deviceIndependentSize().toSize();
+    const QSize ownSize = background.deviceIndependentSize().toSize();
     const QRect pictureArea(QPoint(0, 0), ownSize * m_magnification);
     // The fill colour shows only where the window is larger than its picture.
     const QRegion beyond = QRegion(event->rect()).subtracted(pictureArea);

@@ -60,14 +60,8 @@ class FullScreen(unittest.TestCase):
         self.manager.stop()
         self.server.stop()
 
-    def wait_for_client(self, expected, timeout=5.0):
-        deadline = time.monotonic() + timeout
-        while self.game.client_geometry() != expected and time.monotonic() < deadline:
-            time.sleep(0.05)
-        return self.game.client_geometry()
-
     def assert_full_screen_on(self, monitor):
-        self.assertEqual(self.wait_for_client(monitor), monitor)
+        self.assertEqual(self.game.wait_for_client(monitor), monitor)
         self.assertIn(FULL_SCREEN, self.game.net_wm_state())
 
     def assert_navigation_at(self, rect, factor):
@@ -111,7 +105,7 @@ class OnOneMonitor(FullScreen):
         self.assertEqual(yellow_lines(game, magnified(BIG_LABEL, factor)), 2)
 
         game.key("Escape")
-        self.assertEqual(self.wait_for_client(CLIENT), CLIENT)
+        self.assertEqual(self.game.wait_for_client(CLIENT), CLIENT)
         self.assertNotIn(FULL_SCREEN, game.net_wm_state())
         self.assertEqual(yellow_lines(game, BIG_LABEL), 2)
         game.click(END)
@@ -122,10 +116,10 @@ class OnOneMonitor(FullScreen):
         game.key("F11")
         self.assert_full_screen_on((0, 0, 1280, 1024))
         game.key("Escape")
-        self.assertEqual(self.wait_for_client(CLIENT), CLIENT)
+        self.assertEqual(self.game.wait_for_client(CLIENT), CLIENT)
         game.click(NEXT)
         game.wait_for_title(TITLES[1])
-        self.assertEqual(self.wait_for_client(CLIENT), CLIENT)
+        self.assertEqual(self.game.wait_for_client(CLIENT), CLIENT)
         self.assertNotIn(FULL_SCREEN, game.net_wm_state())
 
 

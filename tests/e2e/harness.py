@@ -270,6 +270,14 @@ class Game:
         origin = self.window.translate_coords(self.root, 0, 0)
         return (-origin.x, -origin.y, geometry.width, geometry.height)
 
+    def wait_for_client(self, expected, timeout=5.0):
+        """The client area once the window manager has placed it as expected, or where it stands
+        at the end."""
+        deadline = time.monotonic() + timeout
+        while self.client_geometry() != expected and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return self.client_geometry()
+
     def net_wm_state(self):
         state = self.window.get_full_property(self.x.intern_atom("_NET_WM_STATE"),
                                               X.AnyPropertyType)

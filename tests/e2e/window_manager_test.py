@@ -46,12 +46,6 @@ class UnderAWindowManager(unittest.TestCase):
                 self.fail(f"the window's state stayed {self.game.net_wm_state()}")
             time.sleep(0.05)
 
-    def wait_for_client(self, expected, timeout=5.0):
-        deadline = time.monotonic() + timeout
-        while self.game.client_geometry() != expected and time.monotonic() < deadline:
-            time.sleep(0.05)
-        return self.game.client_geometry()
-
     def test_the_keyboard_walks_every_screen_with_the_pointer_away(self):
         # Each new screen takes the keyboard from the window manager too, not only where the
         # pointer happens to rest.
@@ -67,7 +61,7 @@ class UnderAWindowManager(unittest.TestCase):
         # The window manager frames and moves the window; the next screen's client area opens
         # exactly where the last one's stood, frame or no frame.
         game = self.game
-        self.wait_for_client(CLIENT)
+        self.game.wait_for_client(CLIENT)
         game.xdotool("windowmove", str(game.window.id), "301", "230")
         deadline = time.monotonic() + 5
         while game.client_geometry()[:2] == CLIENT[:2] and time.monotonic() < deadline:
@@ -76,13 +70,13 @@ class UnderAWindowManager(unittest.TestCase):
         self.assertNotEqual(moved[:2], CLIENT[:2])
         game.key("Return")
         game.wait_for_title(TITLES[1])
-        self.assertEqual(self.wait_for_client(moved), moved)
+        self.assertEqual(self.game.wait_for_client(moved), moved)
 
     def test_restoring_the_screen_after_a_maximised_one_returns_it_where_the_first_stood(self):
         # The host maximises the title, moves on, then restores the round: it comes back where
         # the title stood before it was maximised, not at the maximised corner.
         game = self.game
-        self.assertEqual(self.wait_for_client(CLIENT), CLIENT)
+        self.assertEqual(self.game.wait_for_client(CLIENT), CLIENT)
         self.change_state(1, *MAXIMISED)
         self.wait_for_state(lambda state: MAXIMISED <= state)
         game.key("Return")
@@ -90,7 +84,7 @@ class UnderAWindowManager(unittest.TestCase):
         self.wait_for_state(lambda state: MAXIMISED <= state)
         self.change_state(0, *MAXIMISED)
         self.wait_for_state(lambda state: not MAXIMISED & state)
-        self.assertEqual(self.wait_for_client(CLIENT), CLIENT)
+        self.assertEqual(self.game.wait_for_client(CLIENT), CLIENT)
 
 
 if __name__ == "__main__":
