@@ -16,15 +16,17 @@ endif
 
 .PHONY: run test asan release package bench soak monkey pictures screenshots format clean
 
+# Running needs neither the tests nor what they are built with: a first `make run` installs and
+# builds the game alone; `make test` adds the tests to the same build.
 run:
 	scripts/install-deps run
-	cmake --preset $(PRESET) >/dev/null
-	cmake --build --preset $(PRESET)
+	cmake --preset $(PRESET) -DZNAIBOR_TESTS=OFF >/dev/null
+	cmake --build --preset $(PRESET) --target znaibor
 	build/$(PRESET)/ui/znaibor
 
 test:
 	scripts/install-deps run test
-	cmake --preset $(PRESET) >/dev/null
+	cmake --preset $(PRESET) -DZNAIBOR_TESTS=ON >/dev/null
 	cmake --build --preset $(PRESET)
 	ctest --preset $(PRESET)
 
@@ -36,7 +38,7 @@ asan:
 
 release:
 	scripts/install-deps run test
-	cmake --preset release >/dev/null
+	cmake --preset release $(if $(ZNAIBOR_MAINTAINER),"-DZNAIBOR_MAINTAINER=$(ZNAIBOR_MAINTAINER)") >/dev/null
 	cmake --build --preset release
 
 # CPack makes its staging folders and archive members with the umask's permissions: packing
@@ -59,7 +61,7 @@ soak: release
 EVENTS ?= 1000000
 monkey:
 	scripts/install-deps run test
-	cmake --preset $(PRESET) >/dev/null
+	cmake --preset $(PRESET) -DZNAIBOR_TESTS=ON >/dev/null
 	cmake --build --preset $(PRESET) --target znaibor-monkey
 	build/$(PRESET)/tests/monkey/znaibor-monkey --events $(EVENTS) $(if $(SEED),--seed $(SEED))
 

@@ -13,7 +13,12 @@ from pathlib import Path
 
 from PIL import Image, ImageChops, ImageDraw, ImageFilter, ImageFont
 
-FONT = "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf"
+# Liberation 2: under liberation2/ on Debian 12 (whose liberation/ is the older 1.x), under
+# liberation/ from Debian 13 on.
+FONT = next((path for path in (
+    "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf",
+    "/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf") if Path(path).exists()),
+    "/usr/share/fonts/truetype/liberation2/LiberationSerif-Bold.ttf")
 ORANGE = (255, 140, 16)
 ORANGE_DARK = (178, 78, 0)
 ORANGE_LIGHT = (255, 196, 92)

@@ -19,19 +19,17 @@ pyatspi = None
 
 def setUpModule():
     global SERVER, SESSION, ACCESSIBILITY, pyatspi
+    # Each part is taken down even when a later one fails to start.
     SERVER = harness.XServer()
+    unittest.addModuleCleanup(SERVER.stop)
     SESSION = harness.SessionBus()
+    unittest.addModuleCleanup(SESSION.stop)
     ACCESSIBILITY = harness.AccessibilityBus(SESSION, SERVER)
+    unittest.addModuleCleanup(ACCESSIBILITY.stop)
     # pyatspi finds the accessibility bus through the session bus as it loads.
     os.environ.update(SESSION.environment(), DISPLAY=SERVER.display)
     import pyatspi as loaded
     pyatspi = loaded
-
-
-def tearDownModule():
-    ACCESSIBILITY.stop()
-    SESSION.stop()
-    SERVER.stop()
 
 
 def every_answer():
@@ -53,9 +51,7 @@ class ScreenReader(unittest.TestCase):
         env = game_environment(SERVER.display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                                **SESSION.environment())
         self.game = Game(SERVER, env)
-
-    def tearDown(self):
-        self.game.close()
+        self.addCleanup(self.game.close)
 
     def application(self, timeout=10.0):
         deadline = time.monotonic() + timeout
@@ -69,11 +65,13 @@ class ScreenReader(unittest.TestCase):
         self.fail("the game is not on the accessibility bus")
 
     def nodes(self):
-        """Every node of the game's showing window: (role, name, description)."""
+        """Every node of the game's showing window: (role, name, description). The role is
+        AT-SPI's own constant, since its name differs between releases ("push button" in
+        at-spi2-core 2.46, "button" in 2.56)."""
         found = []
 
         def visit(node):
-            found.append((node.getRoleName(), node.name, node.description))
+            found.append((node.getRole(), node.name, node.description))
             for index in range(node.childCount):
                 child = node.getChildAtIndex(index)
                 if child is not None:
@@ -101,41 +99,42 @@ class ScreenReader(unittest.TestCase):
             for answer in every_answer():
                 if answer in shown:
                     continue
-                self.assertNotIn(answer, name + description, f"the {role} {name!r} tells it")
+                self.assertNotIn(answer, name + description,
+                                 f"the {role} {name!r} tells it")
 
     def test_the_walk_as_a_screen_reader_hears_it(self):
         # Names on the title and on a board; no hidden answer anywhere; a reveal names its
         # button by the answer; the big game tells each new question.
-        nodes = self.wait_for_node("frame", TITLES[0])
-        self.assertIn(("image", "ЗНАЙБОР", ""), nodes)
-        self.assertIn(("push button", "Далее =>", ""), nodes)
+        nodes = self.wait_for_node(pyatspi.ROLE_FRAME, TITLES[0])
+        self.assertIn((pyatspi.ROLE_IMAGE, "ЗНАЙБОР", ""), nodes)
+        self.assertIn((pyatspi.ROLE_PUSH_BUTTON, "Далее =>", ""), nodes)
         self.assertNoHiddenAnswer(nodes)
 
         self.game.walk_to(1)
-        nodes = self.wait_for_node("frame", TITLES[1])
+        nodes = self.wait_for_node(pyatspi.ROLE_FRAME, TITLES[1])
         for slot in range(1, 6):
-            self.assertIn(("push button", f"Ответ {slot}", "скрыт"), nodes)
-        self.assertIn(("label", "Что можно делать с информацией?", ""), nodes)
+            self.assertIn((pyatspi.ROLE_PUSH_BUTTON, f"Ответ {slot}", "скрыт"), nodes)
+        self.assertIn((pyatspi.ROLE_LABEL, "Что можно делать с информацией?", ""), nodes)
         self.assertNoHiddenAnswer(nodes)
 
         self.game.click(SIMPLE_SLOT0)
-        nodes = self.wait_for_node("push button", "Удалять (32 человека)")
-        self.assertIn(("push button", "Удалять (32 человека)", "открыт"), nodes)
-        self.assertIn(("push button", "Ответ 2", "скрыт"), nodes)
+        nodes = self.wait_for_node(pyatspi.ROLE_PUSH_BUTTON, "Удалять (32 человека)")
+        self.assertIn((pyatspi.ROLE_PUSH_BUTTON, "Удалять (32 человека)", "открыт"), nodes)
+        self.assertIn((pyatspi.ROLE_PUSH_BUTTON, "Ответ 2", "скрыт"), nodes)
         self.assertNoHiddenAnswer(nodes, shown=("Удалять (32 человека)",))
 
         self.game.walk_to(4)
-        nodes = self.wait_for_node("frame", TITLES[4])
-        self.assertIn(("label", "Большая игра", ""), nodes)
+        nodes = self.wait_for_node(pyatspi.ROLE_FRAME, TITLES[4])
+        self.assertIn((pyatspi.ROLE_LABEL, "Большая игра", ""), nodes)
         self.game.click(CHANGE_QUESTION)
-        nodes = self.wait_for_node("label", "На чем можно печатать?")
+        nodes = self.wait_for_node(pyatspi.ROLE_LABEL, "На чем можно печатать?")
         for slot in range(1, 6):
-            self.assertIn(("push button", f"Ответ {slot}", "пусто"), nodes)
-        self.assertIn(("push button", "Смена вопроса", ""), nodes)
-        self.assertIn(("push button", "Конец работы", ""), nodes)
+            self.assertIn((pyatspi.ROLE_PUSH_BUTTON, f"Ответ {slot}", "пусто"), nodes)
+        self.assertIn((pyatspi.ROLE_PUSH_BUTTON, "Смена вопроса", ""), nodes)
+        self.assertIn((pyatspi.ROLE_PUSH_BUTTON, "Конец работы", ""), nodes)
         self.assertNoHiddenAnswer(nodes)
         self.game.click(BIG_SLOT0)
-        self.wait_for_node("push button", "На клавиатуре (36 чел.)")
+        self.wait_for_node(pyatspi.ROLE_PUSH_BUTTON, "На клавиатуре (36 чел.)")
 
 
 if __name__ == "__main__":

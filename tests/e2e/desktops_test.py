@@ -24,11 +24,9 @@ def darker_than_face(colours, face):
 class WaylandSession(unittest.TestCase):
     def setUp(self):
         self.compositor = Compositor()
+        self.addCleanup(self.compositor.stop)
         self.server = XServer()
-
-    def tearDown(self):
-        self.server.stop()
-        self.compositor.stop()
+        self.addCleanup(self.server.stop)
 
     def test_with_x_at_hand_the_game_goes_through_x_and_keeps_its_place(self):
         # A Wayland client cannot place its windows; through X, the next screen opens where the
@@ -50,7 +48,8 @@ class WaylandSession(unittest.TestCase):
 
     def test_on_wayland_alone_the_game_runs_natively_and_leaves_with_its_compositor(self):
         # With no X at all the game is a Wayland client; it says nothing while it plays, and when
-        # the compositor goes, it goes too, with one line and status 1.
+        # the compositor goes, it goes too, with one line and a failure status. Qt's Wayland
+        # client ends the process there itself: with status 1 in Qt 6.4, 255 in Qt 6.8.
         env = game_environment(None, XDG_SESSION_TYPE="wayland", **self.compositor.environment())
         process = subprocess.Popen([harness.BINARY], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.PIPE)
@@ -59,7 +58,7 @@ class WaylandSession(unittest.TestCase):
             self.assertIsNone(process.poll(), "the game did not stay up under Weston")
             self.compositor.stop()
             _, errors = process.communicate(timeout=10)
-            self.assertEqual(process.returncode, 1)
+            self.assertIn(process.returncode, (1, 255))
             self.assertEqual(len(errors.decode().splitlines()), 1, errors.decode())
         finally:
             if process.poll() is None:
@@ -70,14 +69,12 @@ class WaylandSession(unittest.TestCase):
 class DarkTheme(unittest.TestCase):
     def setUp(self):
         self.server = XServer()
+        self.addCleanup(self.server.stop)
         env = game_environment(self.server.display, QT_QPA_PLATFORMTHEME="gtk3",
                                GTK_THEME="Adwaita:dark", XDG_CURRENT_DESKTOP="GNOME",
                                QT_STYLE_OVERRIDE="windows", QT_DEBUG_PLUGINS="1")
         self.game = Game(self.server, env)
-
-    def tearDown(self):
-        self.game.close()
-        self.server.stop()
+        self.addCleanup(self.game.close)
 
     def test_captions_stay_black_under_a_dark_gtk_theme(self):
         # The theme's white button text would vanish on the bright faces; the game's palette is

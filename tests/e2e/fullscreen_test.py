@@ -48,17 +48,16 @@ class FullScreen(unittest.TestCase):
     monitors = ()
 
     def setUp(self):
+        # Each part is taken down even when a later one fails to start.
         self.server = XServer(self.size)
+        self.addCleanup(self.server.stop)
         for monitor in self.monitors:
             self.server.run("xrandr", "--setmonitor", *monitor)
         self.manager = WindowManager(self.server)
+        self.addCleanup(self.manager.stop)
         self.game = Game(self.server)
+        self.addCleanup(self.game.close)
         self.game.park_pointer()
-
-    def tearDown(self):
-        self.game.close()
-        self.manager.stop()
-        self.server.stop()
 
     def assert_full_screen_on(self, monitor):
         self.assertEqual(self.game.wait_for_client(monitor), monitor)

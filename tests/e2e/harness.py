@@ -70,14 +70,30 @@ class WindowManager:
         self.process = subprocess.Popen(
             ["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=server.display),
             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            self._wait_until_it_manages(server)
+        except BaseException:
+            self.stop()
+            raise
+
+    def _wait_until_it_manages(self, server):
+        """openbox announces itself on the root window before it handles its first event: it is
+        ready once it has framed a window of its own, not when the announcement appears."""
         x = xdisplay.Display(server.display)
-        check = x.intern_atom("_NET_SUPPORTING_WM_CHECK")
-        deadline = time.monotonic() + 10
-        while x.screen().root.get_full_property(check, X.AnyPropertyType) is None:
-            if time.monotonic() > deadline or self.process.poll() is not None:
-                raise RuntimeError("openbox did not start")
-            time.sleep(0.05)
-        x.close()
+        try:
+            root = x.screen().root
+            probe = root.create_window(0, 0, 16, 16, 0, X.CopyFromParent)
+            probe.map()
+            x.sync()
+            deadline = time.monotonic() + 10
+            while probe.query_tree().parent == root:
+                if time.monotonic() > deadline or self.process.poll() is not None:
+                    raise RuntimeError("openbox did not start managing windows")
+                time.sleep(0.05)
+            probe.destroy()
+            x.sync()
+        finally:
+            x.close()
 
     def stop(self):
         if self.process.poll() is None:
@@ -201,14 +217,21 @@ class Game:
         self.root = self.x.screen().root
         self.window = None
         if wait:
-            self.wait_for_title(TITLES[0])
+            try:
+                self.wait_for_title(TITLES[0])
+            except BaseException:
+                # No object is made, so no one else could end the process.
+                self.close()
+                raise
 
     def close(self):
+        """Ends the game if it still runs; a second call changes nothing."""
         if self.process.poll() is None:
             self.process.kill()
         self.process.wait()
-        self.x.close()
-        self.stderr.close()
+        if not self.stderr.closed:
+            self.x.close()
+            self.stderr.close()
 
     def errors(self):
         self.stderr.seek(0)

@@ -19,21 +19,15 @@ from harness import TITLES, Game, XServer
 
 RUNS = int(os.environ.get("ZNAIBOR_HELD_KEY_RUNS", "3" if os.environ.get("CI") == "true" else "5"))
 SERVER = None
-LOAD = []
 
 
 def setUpModule():
     global SERVER
     SERVER = XServer()
+    unittest.addModuleCleanup(SERVER.stop)
     for _ in range(len(os.sched_getaffinity(0))):
-        LOAD.append(subprocess.Popen([sys.executable, "-c", "while True: pass"]))
-
-
-def tearDownModule():
-    for busy in LOAD:
-        busy.kill()
-        busy.wait()
-    SERVER.stop()
+        busy = subprocess.Popen([sys.executable, "-c", "while True: pass"])
+        unittest.addModuleCleanup(lambda busy=busy: (busy.kill(), busy.wait()))
 
 
 class HeldKeysUnderLoad(unittest.TestCase):

@@ -42,14 +42,12 @@ class StandIn:
 class KeptAwake(unittest.TestCase):
     def setUp(self):
         self.server = XServer()
+        self.addCleanup(self.server.stop)
         self.server.run("xset", "s", str(BLANKING), "0")
         self.session = SessionBus()
+        self.addCleanup(self.session.stop)
         self.x = xdisplay.Display(self.server.display)
-
-    def tearDown(self):
-        self.x.close()
-        self.session.stop()
-        self.server.stop()
+        self.addCleanup(self.x.close)
 
     def blanks_when_idle(self):
         """Whether the X server's screen saver comes on once nobody touches anything: a nudge of

@@ -21,18 +21,13 @@ SERVER = None
 def setUpModule():
     global SERVER
     SERVER = harness.XServer()
-
-
-def tearDownModule():
-    SERVER.stop()
+    unittest.addModuleCleanup(SERVER.stop)
 
 
 class WalkOnTheXServer(unittest.TestCase):
     def setUp(self):
         self.game = Game(SERVER)
-
-    def tearDown(self):
-        self.game.close()
+        self.addCleanup(self.game.close)
 
     def test_the_title_screen_stands_in_place_with_its_caption_and_colours(self):
         # The first window: caption, client area at (137, 130), the navigation button's face.

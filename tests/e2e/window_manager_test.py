@@ -18,14 +18,13 @@ MAXIMISED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
 
 class UnderAWindowManager(unittest.TestCase):
     def setUp(self):
+        # Each part is taken down even when a later one fails to start.
         self.server = XServer()
+        self.addCleanup(self.server.stop)
         self.manager = WindowManager(self.server)
+        self.addCleanup(self.manager.stop)
         self.game = Game(self.server)
-
-    def tearDown(self):
-        self.game.close()
-        self.manager.stop()
-        self.server.stop()
+        self.addCleanup(self.game.close)
 
     def change_state(self, action, *states):
         """Asks the window manager, as its title bar's buttons do, to change the window's state
