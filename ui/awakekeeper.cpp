@@ -111,8 +111,8 @@ void AwakeKeeper::release()
         QDBusMessage uninhibit = screenSaverCall(QStringLiteral("UnInhibit"));
         uninhibit << *m_cookie;
         m_cookie.reset();
-        // The game is ending: wait a moment for the desktop, so that the call is not lost with
-        // the connection.
-        QDBusConnection::sessionBus().call(uninhibit, QDBus::Block, 1000);
+        // Sent, not waited for: the game ends at once even when the bus has stopped answering.
+        // Qt writes a queued message before it closes the connection.
+        QDBusConnection::sessionBus().send(uninhibit);
     }
 }

@@ -3,7 +3,6 @@
 #include "displaychoice.h"
 
 #include <cstdlib>
-#include <string_view>
 
 namespace {
 
@@ -15,25 +14,15 @@ std::string environmentValue(const char *name)
 
 } // namespace
 
-DisplayEnvironment readDisplayEnvironment(int argc, char *argv[])
+DisplayEnvironment readDisplayEnvironment()
 {
-    DisplayEnvironment environment;
-    environment.x11Display = environmentValue("DISPLAY");
-    environment.waylandDisplay = environmentValue("WAYLAND_DISPLAY");
-    environment.chosenPlatform = environmentValue("QT_QPA_PLATFORM");
-    for (int index = 1; index < argc; ++index) {
-        const std::string_view argument(argv[index]);
-        // Qt takes its options with one dash or two.
-        if (argument == "-platform" || argument == "--platform") {
-            environment.platformArgument = true;
-        }
-    }
-    return environment;
+    return {environmentValue("DISPLAY"), environmentValue("WAYLAND_DISPLAY"),
+        environmentValue("QT_QPA_PLATFORM")};
 }
 
 std::string preferredPlatform(const DisplayEnvironment &environment)
 {
-    if (!environment.chosenPlatform.empty() || environment.platformArgument) {
+    if (!environment.chosenPlatform.empty()) {
         return {};
     }
     if (!environment.x11Display.empty()) {
@@ -49,8 +38,14 @@ std::string preferredPlatform(const DisplayEnvironment &environment)
 std::string noDisplayMessage(const DisplayEnvironment &environment)
 {
     const std::string prefix = "znaibor: cannot open a window: ";
-    const bool x11 = !environment.x11Display.empty();
-    const bool wayland = !environment.waylandDisplay.empty();
+    // Only the displays of the platforms that were tried: a platform the user chose names its
+    // own, and ours follow the variables that are set.
+    const std::string &chosen = environment.chosenPlatform;
+    const bool anyPlatform = chosen.empty();
+    const bool x11 = !environment.x11Display.empty()
+        && (anyPlatform || chosen.find("xcb") != std::string::npos);
+    const bool wayland = !environment.waylandDisplay.empty()
+        && (anyPlatform || chosen.find("wayland") != std::string::npos);
     std::string displays;
     if (x11) {
         displays = "DISPLAY \"" + environment.x11Display + "\"";
@@ -59,11 +54,8 @@ std::string noDisplayMessage(const DisplayEnvironment &environment)
         displays += (x11 ? " nor at WAYLAND_DISPLAY \"" : "WAYLAND_DISPLAY \"")
             + environment.waylandDisplay + "\"";
     }
-    if (!environment.chosenPlatform.empty() || environment.platformArgument) {
-        const std::string platform = environment.chosenPlatform.empty()
-            ? "given"
-            : "\"" + environment.chosenPlatform + "\"";
-        return prefix + "the " + platform + " display platform did not start"
+    if (!anyPlatform) {
+        return prefix + "the \"" + chosen + "\" display platform did not start"
             + (displays.empty() ? "" : " (" + displays + ")");
     }
     if (displays.empty()) {

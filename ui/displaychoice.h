@@ -12,10 +12,9 @@ struct DisplayEnvironment
     std::string x11Display; // DISPLAY
     std::string waylandDisplay; // WAYLAND_DISPLAY
     std::string chosenPlatform; // QT_QPA_PLATFORM
-    bool platformArgument = false; // -platform on the command line
 };
 
-DisplayEnvironment readDisplayEnvironment(int argc, char *argv[]);
+DisplayEnvironment readDisplayEnvironment();
 
 // The platform to ask for, or empty to leave Qt's own choice. A Wayland client cannot place its
 // windows, so where the session also offers X, the game goes through X: each screen then opens

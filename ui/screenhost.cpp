@@ -7,6 +7,7 @@
 #include "look.h"
 #include "screenfactory.h"
 #include "screenwindow.h"
+#include "xdesktop.h"
 
 #include <QCoreApplication>
 
@@ -26,6 +27,28 @@ ScreenHost::~ScreenHost()
 void ScreenHost::start()
 {
     m_walk.start();
+}
+
+void ScreenHost::attach(XDesktop *desktop)
+{
+    m_desktop = desktop;
+    connect(desktop, &XDesktop::comeForwardRequested, this, &ScreenHost::bringForward);
+    connect(desktop, &XDesktop::watchedWindowDestroyed, this, [this] { m_walk.closeOpenScreen(); });
+}
+
+void ScreenHost::endWithStatus(int status)
+{
+    m_exitStatus = status;
+    m_walk.end();
+}
+
+void ScreenHost::bringForward()
+{
+    if (ScreenWindow *window = m_window.get()) {
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 void ScreenHost::DeleteLater::operator()(ScreenWindow *window) const
@@ -70,6 +93,9 @@ void ScreenHost::screenOpened(game::Screen screen)
     });
     window->setWindowState(m_state);
     window->setVisible(true);
+    if (m_desktop) {
+        m_desktop->watch(window->winId());
+    }
     // The new screen takes over from the one the host was using: keys go to it at once.
     window->activateWindow();
     Q_EMIT windowOpened(window);
@@ -79,7 +105,7 @@ void ScreenHost::programEnded()
 {
     dismissWindow();
     m_awake.release();
-    QCoreApplication::exit(0);
+    QCoreApplication::exit(m_exitStatus);
 }
 
 void ScreenHost::dismissWindow()

@@ -11,6 +11,7 @@
 
 class KeyRepeatFilter;
 class ScreenWindow;
+class XDesktop;
 
 // Owns the open window and carries out the walk's steps on the desktop: nothing else creates
 // or destroys a screen's window.
@@ -23,6 +24,11 @@ public:
     ~ScreenHost() override;
 
     void start();
+    // Takes the desktop's word: a second start asks the open screen to come to the front, and
+    // the open window destroyed from outside ends the game as a close does.
+    void attach(XDesktop *desktop);
+    // Ends the game as "Конец работы" does, leaving with the given status.
+    void endWithStatus(int status);
     const game::Walk &walk() const { return m_walk; }
     // The open screen's window; nullptr when none is open.
     ScreenWindow *openWindow() const { return m_window.get(); }
@@ -35,6 +41,7 @@ private:
     void screenOpened(game::Screen screen) override;
     void programEnded() override;
     void dismissWindow();
+    void bringForward();
 
     struct DeleteLater
     {
@@ -47,6 +54,8 @@ private:
     // Where the last screen stood, so that the next one appears in its place.
     QRect m_place;
     Qt::WindowStates m_state;
+    XDesktop *m_desktop = nullptr;
+    int m_exitStatus = 0;
     // From the first screen on the players see until the game ends.
     AwakeKeeper m_awake;
 };

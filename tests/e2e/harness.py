@@ -5,9 +5,11 @@ window manager, a Wayland compositor), the game started on them, real input thro
 (xdotool), and what the X server shows, read back."""
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 import unittest
 
@@ -175,6 +177,62 @@ class SessionBus:
         self.process.stdout.close()
 
 
+class StandIn:
+    """A stand-in for the desktop's screen saver on a session bus: each call it takes comes out
+    as one line."""
+
+    def __init__(self, session):
+        script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screensaver_standin.py")
+        self.process = subprocess.Popen(
+            ["/usr/bin/python3", script], env=dict(os.environ, **session.environment()),
+            stdout=subprocess.PIPE, text=True)
+        if self.process.stdout.readline().strip() != "ready":
+            raise RuntimeError("the screen saver stand-in did not start")
+
+    def next_call(self):
+        return self.process.stdout.readline().rstrip("\n").split("\t")
+
+    def stop(self):
+        self.process.terminate()
+        self.process.wait()
+        self.process.stdout.close()
+
+
+class SilentBus:
+    """A session bus whose daemon is frozen: its socket takes every connection, and nothing ever
+    answers."""
+
+    def __init__(self):
+        self.folder = tempfile.mkdtemp(prefix="znaibor-silent-bus-")
+        self.path = os.path.join(self.folder, "bus")
+        self.socket = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.socket.bind(self.path)
+        self.socket.listen(64)
+        self.peers = []
+        self.running = True
+        self.thread = threading.Thread(target=self._accept, daemon=True)
+        self.thread.start()
+
+    def _accept(self):
+        self.socket.settimeout(0.1)
+        while self.running:
+            try:
+                self.peers.append(self.socket.accept()[0])
+            except OSError:
+                pass
+
+    def environment(self):
+        return {"DBUS_SESSION_BUS_ADDRESS": "unix:path=" + self.path}
+
+    def stop(self):
+        self.running = False
+        self.thread.join()
+        for peer in self.peers:
+            peer.close()
+        self.socket.close()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
 class AccessibilityBus:
     """at-spi2-core's bus launcher and registry on a session bus: what screen readers read."""
 
@@ -208,7 +266,7 @@ def game_environment(display=None, **extra):
 class Game:
     """One run of znaibor on the test's X server."""
 
-    def __init__(self, server, env=None, wait=True):
+    def __init__(self, server, env=None, wait=True, timeout=10.0):
         self.server = server
         self.stderr = tempfile.TemporaryFile()
         self.process = subprocess.Popen([BINARY], env=env or game_environment(server.display),
@@ -218,7 +276,7 @@ class Game:
         self.window = None
         if wait:
             try:
-                self.wait_for_title(TITLES[0])
+                self.wait_for_title(TITLES[0], timeout)
             except BaseException:
                 # No object is made, so no one else could end the process.
                 self.close()

@@ -7,8 +7,6 @@ blanking, set to 2 s with xset, is suspended, as read back through MIT-SCREEN-SA
 
     screensaver_test.py PATH_TO_ZNAIBOR
 """
-import os
-import subprocess
 import time
 import unittest
 
@@ -16,27 +14,9 @@ from Xlib import display as xdisplay
 from Xlib.ext import screensaver
 
 import harness
-from harness import CLIENT, END, TITLES, Game, SessionBus, XServer, game_environment
+from harness import CLIENT, END, Game, SessionBus, StandIn, XServer, game_environment
 
-STANDIN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "screensaver_standin.py")
 BLANKING = 2  # seconds of idleness before the X server blanks
-
-
-class StandIn:
-    def __init__(self, session):
-        self.process = subprocess.Popen(
-            ["/usr/bin/python3", STANDIN], env=dict(os.environ, **session.environment()),
-            stdout=subprocess.PIPE, text=True)
-        if self.process.stdout.readline().strip() != "ready":
-            raise RuntimeError("the screen saver stand-in did not start")
-
-    def next_call(self):
-        return self.process.stdout.readline().rstrip("\n").split("\t")
-
-    def stop(self):
-        self.process.terminate()
-        self.process.wait()
-        self.process.stdout.close()
 
 
 class KeptAwake(unittest.TestCase):

@@ -1,0 +1,191 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+# SPDX-License-Identifier: MIT
+"""Sessions that misbehave: a session bus that takes connections and never answers, a second
+start, the signals that end a session, the window destroyed from outside, arguments and unusable
+scale factors. Each test starts the real parts it needs.
+
+    session_test.py PATH_TO_ZNAIBOR
+"""
+import os
+import re
+import signal
+import subprocess
+import time
+import unittest
+
+from Xlib import X
+
+import harness
+from harness import (TITLES, Game, SessionBus, SilentBus, StandIn, WindowManager, XServer,
+                     game_environment)
+
+CHANGELOG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "CHANGELOG.md")
+
+
+def newest_version():
+    with open(CHANGELOG, encoding="utf-8") as changelog:
+        return re.search(r"^## (\d+\.\d+\.\d+) ", changelog.read(), re.M).group(1)
+
+
+class FrozenBus(unittest.TestCase):
+    def setUp(self):
+        self.server = XServer()
+        self.addCleanup(self.server.stop)
+        self.bus = SilentBus()
+        self.addCleanup(self.bus.stop)
+
+    def test_a_bus_that_never_answers_neither_holds_the_title_nor_the_close(self):
+        # Without the probe, Qt's accessibility bridge waits on the UI thread for many seconds
+        # before the title shows, and the close waits again. Within a few seconds here, with one
+        # line that says what the game does without the bus.
+        env = game_environment(self.server.display, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                               **self.bus.environment())
+        game = Game(self.server, env, timeout=3.0)
+        self.addCleanup(game.close)
+        game.key("Return")
+        game.wait_for_title(TITLES[1], timeout=3.0)
+        game.desktop_close()
+        self.assertTrue(game.ended(timeout=3.0), "the close waited for the bus")
+        lines = game.errors().splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("session bus does not answer", lines[0])
+
+
+class OneGamePerDisplay(unittest.TestCase):
+    def setUp(self):
+        self.server = XServer()
+        self.addCleanup(self.server.stop)
+        self.manager = WindowManager(self.server)
+        self.addCleanup(self.manager.stop)
+
+    def active_window(self, game):
+        active = game.root.get_full_property(game.x.intern_atom("_NET_ACTIVE_WINDOW"),
+                                             X.AnyPropertyType)
+        return active.value[0] if active else None
+
+    def test_a_second_start_brings_the_running_game_forward_and_leaves(self):
+        first = Game(self.server)
+        self.addCleanup(first.close)
+        # Another window over the game, active, as a file manager is after a double-click.
+        cover = first.root.create_window(0, 0, 1280, 1024, 0, X.CopyFromParent)
+        cover.set_wm_name("cover")
+        cover.map()
+        first.x.sync()
+        deadline = time.monotonic() + 5
+        while self.active_window(first) != cover.id and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(self.active_window(first), cover.id, "the cover did not take the focus")
+
+        second = subprocess.run([harness.BINARY], env=game_environment(self.server.display),
+                                capture_output=True, timeout=20)
+        self.assertEqual(second.returncode, 0)
+        lines = second.stderr.decode().splitlines()
+        self.assertEqual(len(lines), 1, lines)
+        self.assertIn("already running", lines[0])
+        self.assertEqual(first.titles(), [TITLES[0]])
+        deadline = time.monotonic() + 5
+        while self.active_window(first) != first.window.id and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertEqual(self.active_window(first), first.window.id,
+                         "the running game did not come to the front")
+
+    def test_a_game_that_crashed_does_not_block_the_next(self):
+        crashed = Game(self.server)
+        crashed.process.send_signal(signal.SIGKILL)
+        crashed.close()
+        following = Game(self.server)
+        self.addCleanup(following.close)
+        self.assertEqual(following.titles(), [TITLES[0]])
+
+
+class TheDisplayIsLetGo(unittest.TestCase):
+    """However the game ends, the screen saver's inhibit is let go."""
+
+    def setUp(self):
+        self.server = XServer()
+        self.addCleanup(self.server.stop)
+        self.session = SessionBus()
+        self.addCleanup(self.session.stop)
+        self.standin = StandIn(self.session)
+        self.addCleanup(self.standin.stop)
+
+    def start(self):
+        game = Game(self.server, game_environment(self.server.display,
+                                                  **self.session.environment()))
+        self.addCleanup(game.close)
+        call = self.standin.next_call()
+        self.assertEqual(call[0], "Inhibit")
+        return game, self.standin, call[3]
+
+    def test_the_signals_that_end_a_session_end_the_game_as_end_does(self):
+        # Logout sends SIGTERM, a terminal SIGINT or SIGHUP: the game lets the display go and
+        # leaves with 128 and the signal's number.
+        for number in (signal.SIGTERM, signal.SIGINT, signal.SIGHUP):
+            with self.subTest(signal.Signals(number).name):
+                game, standin, cookie = self.start()
+                game.walk_to(2)
+                game.process.send_signal(number)
+                game.process.wait(timeout=5)
+                self.assertEqual(game.process.returncode, 128 + number)
+                self.assertEqual(standin.next_call(), ["UnInhibit", cookie])
+                self.assertEqual(game.errors(), "")
+
+    def test_a_window_destroyed_from_outside_ends_the_game(self):
+        # A compositor that crashed, or xdotool windowclose: no process is left holding the
+        # display awake with no window.
+        game, standin, cookie = self.start()
+        game.walk_to(1)
+        game.xdotool("windowclose", str(game.window.id))
+        self.assertTrue(game.ended(timeout=5), "the game stayed on without its window")
+        self.assertEqual(standin.next_call(), ["UnInhibit", cookie])
+
+
+class NoCommandLine(unittest.TestCase):
+    def run_game(self, *arguments, **env):
+        result = subprocess.run([harness.BINARY, *arguments], env=game_environment(None, **env),
+                                capture_output=True, timeout=20)
+        return result.returncode, result.stdout.decode(), result.stderr.decode().splitlines()
+
+    def test_only_help_and_version_are_answered_and_every_other_argument_is_refused(self):
+        # No display is set: a refusal before anything of Qt's starts says 2, not the 1 of "no
+        # display".
+        cases = [
+            (["--help"], 0, "man 6 znaibor"),
+            (["--version"], 0, f"znaibor {newest_version()}\n"),
+            (["-reverse"], 2, None),
+            (["-geometry", "100x100+5000+5000"], 2, None),
+            (["-display", ":999"], 2, None),
+            (["-platform", "offscreen"], 2, None),
+            (["questions.txt"], 2, None),
+        ]
+        for arguments, status, printed in cases:
+            with self.subTest(" ".join(arguments)):
+                returned, out, errors = self.run_game(*arguments)
+                self.assertEqual(returned, status)
+                if printed is None:
+                    self.assertEqual(out, "")
+                    self.assertEqual(len(errors), 1, errors)
+                    self.assertIn(f'"{arguments[0]}"', errors[0])
+                else:
+                    self.assertIn(printed, out)
+                    self.assertEqual(errors, [])
+
+    def test_scale_factors_that_are_not_positive_numbers_are_refused(self):
+        cases = [
+            {"QT_SCALE_FACTOR": "-1"},
+            {"QT_SCALE_FACTOR": "0"},
+            {"QT_SCREEN_SCALE_FACTORS": "1;0"},
+        ]
+        server = XServer()
+        self.addCleanup(server.stop)
+        for env in cases:
+            with self.subTest(str(env)):
+                returned, _, errors = self.run_game(DISPLAY=server.display, **env)
+                self.assertEqual(returned, 1)
+                self.assertEqual(len(errors), 1, errors)
+                self.assertIn(next(iter(env)), errors[0])
+
+
+if __name__ == "__main__":
+    harness.main()

@@ -1,0 +1,165 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "busprobe.h"
+#include "commandline.h"
+
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Action = CommandLineVerdict::Action;
+
+// The game takes no command line: only --help and --version answer; everything else, Qt's own
+// options first of all, is refused with status 2 before any window could open.
+TEST(CommandLine, onlyHelpAndVersionAreTakenAndEverythingElseIsRefused)
+{
+    const struct
+    {
+        std::vector<const char *> arguments;
+        Action action;
+        int status;
+        const char *said;
+    } cases[] = {
+        {{}, Action::Play, 0, ""},
+        {{"--help"}, Action::Print, 0, "man 6 znaibor"},
+        {{"--version"}, Action::Print, 0, "znaibor " ZNAIBOR_VERSION "\n"},
+        {{"-reverse"}, Action::Refuse, 2, "\"-reverse\""},
+        {{"-geometry", "100x100+5000+5000"}, Action::Refuse, 2, "\"-geometry\""},
+        {{"-platform", "offscreen"}, Action::Refuse, 2, "\"-platform\""},
+        {{"-display", ":999"}, Action::Refuse, 2, "\"-display\""},
+        {{"game.txt"}, Action::Refuse, 2, "\"game.txt\""},
+        {{"--help", "--version"}, Action::Refuse, 2, "alone"},
+        {{"--version", "-reverse"}, Action::Refuse, 2, "\"-reverse\""},
+        {{""}, Action::Refuse, 2, "\"\""},
+    };
+    for (const auto &test : cases) {
+        std::vector<const char *> argv {"znaibor"};
+        argv.insert(argv.end(), test.arguments.begin(), test.arguments.end());
+        const CommandLineVerdict verdict
+            = readCommandLine(static_cast<int>(argv.size()), argv.data());
+        const std::string name = test.arguments.empty() ? "none" : test.arguments.front();
+        EXPECT_EQ(verdict.action, test.action) << name;
+        EXPECT_EQ(verdict.status, test.status) << name;
+        EXPECT_NE(verdict.text.find(test.said), std::string::npos) << name << ": " << verdict.text;
+        if (test.action == Action::Refuse) {
+            EXPECT_EQ(verdict.text.rfind("znaibor: ", 0), 0U) << verdict.text;
+            EXPECT_EQ(verdict.text.find('\n'), std::string::npos) << verdict.text;
+        }
+    }
+}
+
+// A factor of zero or less would crash Qt or leave it without a window; anything that is not a
+// positive number is refused, and usable factors, per screen or by name, pass.
+TEST(CommandLine, scaleFactorsMustBePositiveNumbers)
+{
+    const struct
+    {
+        const char *scale;
+        const char *screens;
+        bool usable;
+    } cases[] = {
+        {nullptr, nullptr, true},
+        {"2", nullptr, true},
+        {"1.5", nullptr, true},
+        {nullptr, "2;1.5", true},
+        {nullptr, "HDMI-1=2;eDP-1=1.25", true},
+        {nullptr, "2;", true},
+        {"-1", nullptr, false},
+        {"0", nullptr, false},
+        {"", nullptr, false},
+        {"two", nullptr, false},
+        {"2x", nullptr, false},
+        {"nan", nullptr, false},
+        {"inf", nullptr, false},
+        {nullptr, "0", false},
+        {nullptr, "2;-1", false},
+        {nullptr, "HDMI-1=0", false},
+        {nullptr, "HDMI-1=", false},
+        {nullptr, ";", false},
+        {"2", "1;abc", false},
+    };
+    for (const auto &test : cases) {
+        const std::optional<std::string> line = unusableScaleFactor(test.scale, test.screens);
+        const std::string name = std::string(test.scale ? test.scale : "unset") + " / "
+            + (test.screens ? test.screens : "unset");
+        EXPECT_EQ(!line.has_value(), test.usable) << name;
+        if (line) {
+            EXPECT_EQ(line->rfind("znaibor: QT_", 0), 0U) << *line;
+        }
+    }
+}
+
+// A unix socket of the test's own, listening: it answers the first line or keeps silent.
+class Listener
+{
+public:
+    explicit Listener(bool answers)
+        : m_path(::testing::TempDir() + "znaibor-bus-" + std::to_string(::getpid()))
+    {
+        m_socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address {};
+        address.sun_family = AF_UNIX;
+        m_path.copy(address.sun_path, sizeof address.sun_path - 1);
+        ::unlink(m_path.c_str());
+        ::bind(m_socket, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+        ::listen(m_socket, 4);
+        if (answers) {
+            m_thread = std::thread([this] {
+                const int peer = ::accept(m_socket, nullptr, nullptr);
+                char line[128];
+                if (peer >= 0 && ::recv(peer, line, sizeof line, 0) > 0) {
+                    const char reply[] = "OK 0123456789abcdef0123456789abcdef\r\n";
+                    ::send(peer, reply, sizeof reply - 1, MSG_NOSIGNAL);
+                }
+                if (peer >= 0) {
+                    ::close(peer);
+                }
+            });
+        }
+    }
+    ~Listener()
+    {
+        if (m_thread.joinable()) {
+            m_thread.join();
+        }
+        ::close(m_socket);
+        ::unlink(m_path.c_str());
+    }
+    std::string address() const { return "unix:path=" + m_path; }
+
+private:
+    std::string m_path;
+    int m_socket = -1;
+    std::thread m_thread;
+};
+
+// A bus that takes the connection and never answers is told from one that answers, and from
+// one where nothing listens, within the deadline; what the probe cannot knock on is left to Qt.
+TEST(BusProbe, tellsASilentBusFromOneThatAnswers)
+{
+    using namespace std::chrono_literals;
+    {
+        const Listener answering(true);
+        EXPECT_EQ(probeBus(answering.address(), 2000ms), BusAnswer::Answers);
+    }
+    {
+        const Listener silent(false);
+        EXPECT_EQ(probeBus(silent.address(), 200ms), BusAnswer::Silent);
+        // libdbus takes the first entry that connects.
+        EXPECT_EQ(
+            probeBus("unix:path=/nonexistent/bus;" + silent.address(), 200ms), BusAnswer::Silent);
+    }
+    EXPECT_EQ(probeBus("unix:path=/nonexistent/bus", 200ms), BusAnswer::Unreachable);
+    EXPECT_EQ(probeBus("unix:abstract=/znaibor/nobody/listens", 200ms), BusAnswer::Unreachable);
+    EXPECT_EQ(probeBus("autolaunch:", 200ms), BusAnswer::Unknown);
+    EXPECT_EQ(probeBus("none:", 200ms), BusAnswer::Unknown);
+}
+
+} // namespace

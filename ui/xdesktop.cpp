@@ -1,0 +1,134 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "xdesktop.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+
+namespace {
+
+template<typename Reply> struct Freed
+{
+    Reply *reply;
+    ~Freed() { std::free(reply); }
+    Reply *operator->() const { return reply; }
+    explicit operator bool() const { return reply != nullptr; }
+};
+
+} // namespace
+
+XDesktop::XDesktop(QObject *parent)
+    : QObject(parent)
+{
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    m_connection = x11 ? x11->connection() : nullptr;
+    if (!m_connection) {
+        return;
+    }
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+    m_claim = atom("_ZNAIBOR_GAME");
+    m_comeForward = atom("_ZNAIBOR_COME_FORWARD");
+    QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+XDesktop::~XDesktop()
+{
+    if (m_connection && QCoreApplication::instance()) {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+}
+
+std::uint32_t XDesktop::atom(const char *name) const
+{
+    const Freed<xcb_intern_atom_reply_t> reply {xcb_intern_atom_reply(m_connection,
+        xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr)};
+    return reply ? reply->atom : std::uint32_t {XCB_ATOM_NONE};
+}
+
+bool XDesktop::claimDisplay()
+{
+    if (!m_connection || m_claim == XCB_ATOM_NONE) {
+        return true;
+    }
+    // Two starts at once (a double-click on the launcher): the server, grabbed, answers one at a
+    // time, so exactly one of them finds the selection free.
+    xcb_grab_server(m_connection);
+    const Freed<xcb_get_selection_owner_reply_t> owner {xcb_get_selection_owner_reply(
+        m_connection, xcb_get_selection_owner(m_connection, m_claim), nullptr)};
+    const xcb_window_t running = owner ? owner->owner : xcb_window_t {XCB_WINDOW_NONE};
+    if (running == XCB_WINDOW_NONE) {
+        m_owner = xcb_generate_id(m_connection);
+        xcb_create_window(m_connection, 0, m_owner, m_root, -1, -1, 1, 1, 0,
+            XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_set_selection_owner(m_connection, m_owner, m_claim, XCB_CURRENT_TIME);
+    }
+    xcb_ungrab_server(m_connection);
+    if (running != XCB_WINDOW_NONE) {
+        xcb_client_message_event_t message {};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = running;
+        message.type = m_comeForward;
+        xcb_send_event(m_connection, 0, running, XCB_EVENT_MASK_NO_EVENT,
+            reinterpret_cast<const char *>(&message));
+    }
+    // A round trip: everything above has reached the server before this process may leave.
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    return running == XCB_WINDOW_NONE;
+}
+
+void XDesktop::watch(WId window)
+{
+    m_watched = static_cast<std::uint32_t>(window);
+}
+
+bool XDesktop::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (eventType != "xcb_generic_event_t") {
+        return false;
+    }
+    const auto *event = static_cast<const xcb_generic_event_t *>(message);
+    switch (event->response_type & 0x7f) {
+    case XCB_DESTROY_NOTIFY: {
+        const auto *destroyed = static_cast<const xcb_destroy_notify_event_t *>(message);
+        if (m_watched != 0 && destroyed->window == m_watched) {
+            m_watched = 0;
+            Q_EMIT watchedWindowDestroyed();
+        }
+        break;
+    }
+    case XCB_CLIENT_MESSAGE: {
+        const auto *client = static_cast<const xcb_client_message_event_t *>(message);
+        if (m_owner != 0 && client->window == m_owner && client->type == m_comeForward) {
+            Q_EMIT comeForwardRequested();
+            return true;
+        }
+        break;
+    }
+    case XCB_SELECTION_REQUEST: {
+        // The selection holds no data: whoever asks for it is told so at once, not left waiting.
+        const auto *request = static_cast<const xcb_selection_request_event_t *>(message);
+        if (m_owner == 0 || request->owner != m_owner) {
+            break;
+        }
+        xcb_selection_notify_event_t refusal {};
+        refusal.response_type = XCB_SELECTION_NOTIFY;
+        refusal.time = request->time;
+        refusal.requestor = request->requestor;
+        refusal.selection = request->selection;
+        refusal.target = request->target;
+        refusal.property = XCB_ATOM_NONE;
+        xcb_send_event(m_connection, 0, request->requestor, XCB_EVENT_MASK_NO_EVENT,
+            reinterpret_cast<const char *>(&refusal));
+        xcb_flush(m_connection);
+        return true;
+    }
+    default:
+        break;
+    }
+    return false;
+}
