@@ -92,12 +92,16 @@ int milliseconds(Clock::time_point until)
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-// Connects without blocking; the descriptor, or -1 when nothing listens there.
+constexpr int nothingListens = -1;
+constexpr int outOfTime = -2;
+
+// Connects without blocking: the descriptor, nothingListens, or outOfTime when the connection was
+// still pending at the deadline.
 int connectWithin(const sockaddr *address, socklen_t length, int family, Clock::time_point until)
 {
     const int socket = ::socket(family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
     if (socket < 0) {
-        return -1;
+        return nothingListens;
     }
     if (::connect(socket, address, length) == 0) {
         return socket;
@@ -113,16 +117,16 @@ int connectWithin(const sockaddr *address, socklen_t length, int family, Clock::
         }
         if (milliseconds(until) == 0) {
             ::close(socket);
-            return -2;
+            return outOfTime;
         }
     }
     ::close(socket);
-    return -1;
+    return nothingListens;
 }
 
-int connectTo(const Entry &entry, Clock::time_point until, bool &known)
+// The descriptor, nothingListens or outOfTime; nullopt for an entry the probe cannot knock on.
+std::optional<int> connectTo(const Entry &entry, Clock::time_point until)
 {
-    known = true;
     if (entry.transport == "unix") {
         sockaddr_un address {};
         address.sun_family = AF_UNIX;
@@ -134,11 +138,10 @@ int connectTo(const Entry &entry, Clock::time_point until, bool &known)
             name = *abstract;
             offset = 1; // an abstract name starts with a zero byte
         } else {
-            known = false;
-            return -1;
+            return std::nullopt;
         }
         if (name.size() + offset >= sizeof address.sun_path) {
-            return -1;
+            return nothingListens;
         }
         std::memcpy(address.sun_path + offset, name.data(), name.size());
         const auto length
@@ -155,17 +158,16 @@ int connectTo(const Entry &entry, Clock::time_point until, bool &known)
         if (!port
             || ::getaddrinfo(host ? host->c_str() : "localhost", port->c_str(), &hints, &found)
                 != 0) {
-            return -1;
+            return nothingListens;
         }
-        int socket = -1;
-        for (addrinfo *at = found; at && socket == -1; at = at->ai_next) {
+        int socket = nothingListens;
+        for (addrinfo *at = found; at && socket == nothingListens; at = at->ai_next) {
             socket = connectWithin(at->ai_addr, at->ai_addrlen, at->ai_family, until);
         }
         ::freeaddrinfo(found);
         return socket;
     }
-    known = false;
-    return -1;
+    return std::nullopt;
 }
 
 // Sends the start of the EXTERNAL authentication and waits for the bus to say anything back.
@@ -193,29 +195,27 @@ bool answers(int socket, Clock::time_point until)
 BusAnswer probeBus(std::string_view address, std::chrono::milliseconds deadline)
 {
     const Clock::time_point until = Clock::now() + deadline;
-    bool anyKnown = false;
-    bool anySilent = false;
-    // libdbus tries the entries in order and takes the first that connects.
+    bool anyEntry = false;
+    // libdbus tries the entries in order and takes the first that connects; an entry the probe
+    // cannot knock on is Qt's to try.
     while (!address.empty()) {
         const std::size_t semicolon = std::min(address.find(';'), address.size());
         const Entry entry = parseEntry(address.substr(0, semicolon));
         address.remove_prefix(std::min(semicolon + 1, address.size()));
-        bool known = false;
-        const int socket = connectTo(entry, until, known);
-        if (!known) {
-            return anyKnown ? (anySilent ? BusAnswer::Silent : BusAnswer::Unreachable)
-                            : BusAnswer::Unknown;
+        const std::optional<int> socket = connectTo(entry, until);
+        if (!socket) {
+            return BusAnswer::Unknown;
         }
-        anyKnown = true;
-        if (socket == -2) {
+        anyEntry = true;
+        if (*socket == outOfTime) {
             return BusAnswer::Silent;
         }
-        if (socket < 0) {
+        if (*socket == nothingListens) {
             continue;
         }
-        const bool answered = answers(socket, until);
-        ::close(socket);
+        const bool answered = answers(*socket, until);
+        ::close(*socket);
         return answered ? BusAnswer::Answers : BusAnswer::Silent;
     }
-    return anyKnown ? BusAnswer::Unreachable : BusAnswer::Unknown;
+    return anyEntry ? BusAnswer::Unreachable : BusAnswer::Unknown;
 }
