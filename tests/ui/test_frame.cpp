@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "content.h"
 #include "look.h"
+#include "questionlabel.h"
 #include "uitest.h"
 
 #include <map>
@@ -263,6 +264,27 @@ TEST_F(HostTest, labelsAreTransparentWithCentredLinesFromTheTop)
         EXPECT_NEAR(leftMargin, rightMargin, 3);
     }
     EXPECT_EQ(pixelAt(image, {2, 86}), QColor(picture.pixel(2, 86)));
+}
+
+TEST(QuestionLines, standOneLineOfTheFaceApartWithItsLineGap)
+{
+    // Two equal lines, so their ink lies exactly one line apart: the face's height and its own
+    // line gap, 46 px at 40 px as Qt 6.4 lays out. Qt 6.8 leaves the gap out, which would put
+    // a question's second line 2 px higher there.
+    QuestionLabel label;
+    label.setFont(fontFor(FontRole::BoardQuestion));
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, colour(game::ColourRole::LabelText));
+    label.setPalette(palette);
+    label.setGeometry(0, 0, 80, 120);
+    label.setText(QStringLiteral("Ш Ш"));
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    label.render(&image);
+    const auto lines = inkBands(image, image.rect(), isYellowInk);
+    ASSERT_EQ(lines.size(), 2U);
+    EXPECT_EQ(lines[1].top - lines[0].top, 46);
+    EXPECT_EQ(lines[1].bottom - lines[0].bottom, 46);
 }
 
 } // namespace
