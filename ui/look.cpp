@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "look.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QtMath>
 
 namespace {
 
@@ -42,6 +44,14 @@ QString family(Family which)
 // Optional: a pixmap may be neither made before the application nor kept after it. Each picture
 // comes in its own size and in the double-size drawing.
 std::array<std::array<std::optional<QPixmap>, 2>, 3> pictureCache;
+
+struct Covering
+{
+    QSize area;
+    qreal devicePixelRatio;
+    QPixmap pixmap;
+};
+std::array<std::optional<Covering>, 3> coveringCache;
 
 QString pictureName(Picture which)
 {
@@ -123,10 +133,8 @@ void applyLook()
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.znaibor.Znaibor"));
     qAddPostRoutine([] {
-        for (auto &sizes : pictureCache) {
-            for (auto &cached : sizes) {
-                cached.reset();
-            }
+        for (const Picture which : allPictures) {
+            releasePicture(which);
         }
     });
 }
@@ -180,9 +188,27 @@ void releasePicture(Picture which)
     for (auto &cached : pictureCache[static_cast<std::size_t>(which)]) {
         cached.reset();
     }
+    coveringCache[static_cast<std::size_t>(which)].reset();
 }
 
-const QPixmap &picture(Picture which, qreal magnification)
+QPixmap coveringPicture(Picture which, QSize area, qreal devicePixelRatio)
+{
+    std::optional<Covering> &cached = coveringCache[static_cast<std::size_t>(which)];
+    if (cached && cached->area == area && cached->devicePixelRatio == devicePixelRatio) {
+        return cached->pixmap;
+    }
+    const QPixmap source = picture(which, 2.0);
+    const QSizeF own = source.deviceIndependentSize();
+    const qreal factor = std::max(area.width() / own.width(), area.height() / own.height());
+    const QSize pixels(qCeil(own.width() * factor * devicePixelRatio),
+        qCeil(own.height() * factor * devicePixelRatio));
+    QPixmap scaled = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    scaled.setDevicePixelRatio(devicePixelRatio);
+    cached = Covering {area, devicePixelRatio, scaled};
+    return scaled;
+}
+
+QPixmap picture(Picture which, qreal magnification)
 {
     // Drawn larger than its own size, on a high-density screen or magnified, the double-size
     // drawing keeps the picture sharp.

@@ -11,7 +11,9 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
 
@@ -106,6 +108,9 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
         m_tabOrder.front()->setFocus(Qt::OtherFocusReason);
     }
     installEventFilter(this);
+    m_pointerRest.setSingleShot(true);
+    m_pointerRest.setInterval(pointerRestTime);
+    connect(&m_pointerRest, &QTimer::timeout, this, [this] { setCursor(Qt::BlankCursor); });
 
     // F11 shows the screen on the whole monitor, magnified; Escape, or F11 again, leaves.
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -135,23 +140,29 @@ void ScreenWindow::changeEvent(QEvent *event)
 void ScreenWindow::placeControls()
 {
     // In full screen the whole design is magnified to fill the monitor as far as its shape
-    // allows; a window of any other size shows the design at its own size.
+    // allows, and stands in its middle; a window of any other size shows the design at its own
+    // size in the corner.
     qreal factor = 1.0;
+    QPointF origin;
     if (isFullScreen()) {
         factor = std::min(width() / qreal(clientWidth), height() / qreal(clientHeight));
+        origin
+            = QPointF((width() - clientWidth * factor) / 2, (height() - clientHeight * factor) / 2);
     }
-    if (factor == m_magnification) {
+    updatePointer();
+    if (factor == m_magnification && origin == m_origin) {
         return;
     }
     m_magnification = factor;
+    m_origin = origin;
     for (const Placed &placed : m_placed) {
         const QRect &design = placed.design;
-        const int left = qRound(design.left() * factor);
-        const int top = qRound(design.top() * factor);
+        const int left = qRound(origin.x() + design.left() * factor);
+        const int top = qRound(origin.y() + design.top() * factor);
         // Edges rounded, not sizes, so that neighbours neither overlap nor gap.
         placed.widget->setGeometry(left, top,
-            qRound((design.left() + design.width()) * factor) - left,
-            qRound((design.top() + design.height()) * factor) - top);
+            qRound(origin.x() + (design.left() + design.width()) * factor) - left,
+            qRound(origin.y() + (design.top() + design.height()) * factor) - top);
         if (auto *button = qobject_cast<FlatButton *>(placed.widget)) {
             button->setMagnification(factor, design.size());
         } else if (auto *question = qobject_cast<QuestionLabel *>(placed.widget)) {
@@ -236,22 +247,72 @@ void ScreenWindow::showAnswer(
 void ScreenWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    // The picture at its own size in the corner, or magnified with the controls in full screen.
-    // Either drawing's device-independent size is the picture's own.
-    const QPixmap &background = picture(m_layout.background, m_magnification);
-    const QSize ownSize = background.deviceIndependentSize().toSize();
-    const QRect pictureArea(QPoint(0, 0), ownSize * m_magnification);
-    // The fill colour shows only where the window is larger than its picture.
+    if (isFullScreen()) {
+        // The picture covers the whole monitor, centred, so that no margin beside the magnified
+        // design shows the fill colour or a seam.
+        const QPixmap cover = coveringPicture(m_layout.background, size(), devicePixelRatioF());
+        const QSizeF drawn = cover.deviceIndependentSize();
+        painter.drawPixmap(
+            QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), cover);
+        announceFirstPaint();
+        return;
+    }
+    // The picture at its own size in the corner; the fill colour shows only where the window is
+    // larger than the picture.
+    const QPixmap background = picture(m_layout.background);
+    const QRect pictureArea(QPoint(0, 0), background.deviceIndependentSize().toSize());
     const QRegion beyond = QRegion(event->rect()).subtracted(pictureArea);
     for (const QRect &part : beyond) {
         painter.fillRect(part, colour(game::ColourRole::WindowFill));
     }
     painter.drawPixmap(pictureArea, background);
+    announceFirstPaint();
+}
+
+void ScreenWindow::announceFirstPaint()
+{
     if (!m_painted) {
         m_painted = true;
         // Told once this paint has reached the screen.
         QMetaObject::invokeMethod(this, &ScreenWindow::firstPainted, Qt::QueuedConnection);
     }
+}
+
+void ScreenWindow::updatePointer()
+{
+    // In full screen the pointer leaves the projected board once it rests; in a window it stays.
+    const bool hides = isFullScreen();
+    setMouseTracking(hides);
+    if (!hides) {
+        m_pointerRest.stop();
+        unsetCursor();
+    } else if (!m_pointerRest.isActive() && cursor().shape() != Qt::BlankCursor) {
+        m_pointerRest.start();
+    }
+}
+
+void ScreenWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    if (isFullScreen()) {
+        unsetCursor();
+        m_pointerRest.start();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void ScreenWindow::keyPressEvent(QKeyEvent *event)
+{
+    // The digits 1 to 5, on the main row or the keypad, reveal that answer, as a presenter's
+    // remote or a host who hears the team call an answer out expects.
+    const int slot = event->key() - Qt::Key_1;
+    if (game::isSlot(slot) && answerButton(slot)) {
+        if (!event->isAutoRepeat()) {
+            answerButton(slot)->click();
+        }
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent *event)

@@ -5,6 +5,8 @@
 #include "layouts.h"
 
 #include <array>
+#include <chrono>
+#include <QTimer>
 #include <QWidget>
 #include <string_view>
 
@@ -51,11 +53,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     FlatButton *addButton(const ControlLayout &control);
     void placeControls();
+    void updatePointer();
+    void announceFirstPaint();
 
     struct Placed
     {
@@ -69,6 +75,11 @@ private:
     QLabel *m_banner = nullptr;
     std::vector<Placed> m_placed;
     qreal m_magnification = 1.0;
+    // Where the magnified design's corner stands: in the middle of the monitor in full screen.
+    QPointF m_origin;
+    // How long the pointer may rest on the full-screen board before it hides.
+    static constexpr std::chrono::milliseconds pointerRestTime {2000};
+    QTimer m_pointerRest;
     bool m_painted = false;
     std::vector<FlatButton *> m_tabOrder;
     // The click that opened this screen may be the first half of a double-click: its second

@@ -2,26 +2,39 @@
 # SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 # SPDX-License-Identifier: MIT
 """Full screen on the projector, under a real window manager (openbox; full screen is its call):
-on one 1280x1024 monitor, and on the second of two monitors split from one Xvfb screen.
+on one 1280x1024 monitor, on the second of two monitors split from one Xvfb screen, and on
+monitors of every shape up to 3840x2160.
 
     fullscreen_test.py PATH_TO_ZNAIBOR
 """
+import contextlib
 import time
 import unittest
 
+from Xlib import X
+
 import harness
-from harness import (CHANGE_QUESTION, CLIENT, DOUBLE_SLOT4, END, NAVIGATION, NEXT, REVEALED, TITLES,
-                     Game, WindowManager, XServer)
+from harness import (CHANGE_QUESTION, CLIENT, DOUBLE_SLOT4, END, FILL, NAVIGATION, NEXT, REVEALED,
+                     SIMPLE_SLOT0, TITLES, Game, WindowManager, XServer)
 
 FULL_SCREEN = "_NET_WM_STATE_FULLSCREEN"
 DOUBLE_SLOT0 = (104, 104, 465, 57)
 BIG_LABEL = (0, 0, 681, 113)
 
 
-def magnified(rect, factor):
-    x, y, w, h = rect
-    left, top = round(x * factor), round(y * factor)
-    return (left, top, round((x + w) * factor) - left, round((y + h) * factor) - top)
+class Board:
+    """The design magnified to fit a monitor of the given size, centred on it."""
+
+    def __init__(self, width, height):
+        self.factor = min(width / 693, height / 566)
+        self.origin = ((width - 693 * self.factor) / 2, (height - 566 * self.factor) / 2)
+
+    def place(self, rect):
+        x, y, w, h = rect
+        ox, oy = self.origin
+        left, top = round(ox + x * self.factor), round(oy + y * self.factor)
+        return (left, top, round(ox + (x + w) * self.factor) - left,
+                round(oy + (y + h) * self.factor) - top)
 
 
 def count_runs(inked):
@@ -63,9 +76,9 @@ class FullScreen(unittest.TestCase):
         self.assertEqual(self.game.wait_for_client(monitor), monitor)
         self.assertIn(FULL_SCREEN, self.game.net_wm_state())
 
-    def assert_navigation_at(self, rect, factor):
+    def assert_navigation_at(self, rect, board):
         # Sampled just inside the face's edges, clear of the magnified focus mark.
-        x, y, w, h = magnified(rect, factor)
+        x, y, w, h = board.place(rect)
         game = self.game
         self.assertEqual(game.wait_for_pixel(x + 1, y + h // 2, NAVIGATION), NAVIGATION)
         self.assertEqual(game.pixel(x + w - 2, y + h - 2), NAVIGATION)
@@ -76,32 +89,31 @@ class FullScreen(unittest.TestCase):
 class OnOneMonitor(FullScreen):
     def test_full_screen_magnifies_every_screen_with_the_design_line_breaks(self):
         game = self.game
-        factor = min(1280 / 693, 1024 / 566)
+        board = Board(1280, 1024)
         game.key("F11")
         self.assert_full_screen_on((0, 0, 1280, 1024))
-        self.assert_navigation_at(NEXT, factor)
+        self.assert_navigation_at(NEXT, board)
 
         for index in (1, 2):
             game.key("Return")
             game.wait_for_title(TITLES[index])
             self.assert_full_screen_on((0, 0, 1280, 1024))
-        self.assert_navigation_at(NEXT, factor)
+        self.assert_navigation_at(NEXT, board)
 
         # Clicks work at the magnified places, and the first answer breaks after "ожидания" as
         # it does at the design size.
         for slot in (DOUBLE_SLOT0, DOUBLE_SLOT4):
-            game.click(slot, scale=factor)
-            place = magnified(slot, factor)
-            self.assertEqual(game.wait_for_face(place, REVEALED), REVEALED)
-        self.assertEqual(text_lines(game, magnified(DOUBLE_SLOT0, factor), REVEALED), 2)
-        self.assertEqual(text_lines(game, magnified(DOUBLE_SLOT4, factor), REVEALED), 1)
+            game.click(slot, place=board.place)
+            self.assertEqual(game.wait_for_face(board.place(slot), REVEALED), REVEALED)
+        self.assertEqual(text_lines(game, board.place(DOUBLE_SLOT0), REVEALED), 2)
+        self.assertEqual(text_lines(game, board.place(DOUBLE_SLOT4), REVEALED), 1)
 
         # The big game's fourth question shows two lines and cuts off the third, as at the
         # design size.
-        game.walk_to(4, scale=factor)
+        game.walk_to(4, place=board.place)
         for _ in range(4):
-            game.click(CHANGE_QUESTION, scale=factor)
-        self.assertEqual(yellow_lines(game, magnified(BIG_LABEL, factor)), 2)
+            game.click(CHANGE_QUESTION, place=board.place)
+        self.assertEqual(yellow_lines(game, board.place(BIG_LABEL)), 2)
 
         game.key("Escape")
         self.assertEqual(self.game.wait_for_client(CLIENT), CLIENT)
@@ -131,19 +143,92 @@ class OnTheSecondOfTwoMonitors(FullScreen):
     def test_full_screen_lands_on_the_monitor_the_window_stands_on_and_stays_there(self):
         game = self.game
         right = (1280, 0, 1024, 768)
-        factor = min(1024 / 693, 768 / 566)
+        board = Board(1024, 768)
         game.xdotool("windowmove", str(game.window.id), "1400", "120")
         deadline = time.monotonic() + 5
         while game.client_geometry()[0] < 1280 and time.monotonic() < deadline:
             time.sleep(0.05)
         game.key("F11")
         self.assert_full_screen_on(right)
-        self.assert_navigation_at(NEXT, factor)
+        self.assert_navigation_at(NEXT, board)
         for index in (1, 2):
             game.key("Return")
             game.wait_for_title(TITLES[index])
             self.assert_full_screen_on(right)
-        self.assert_navigation_at(NEXT, factor)
+        self.assert_navigation_at(NEXT, board)
+
+
+class OnWideAndTallMonitors(unittest.TestCase):
+    """Projectors and TVs of every shape: the magnified board stands in the middle, the picture
+    fills the margins, the pointer leaves the board at rest, and the digits reveal."""
+
+    def start(self, parts, width, height):
+        server = XServer(f"{width}x{height}")
+        parts.callback(server.stop)
+        manager = WindowManager(server)
+        parts.callback(manager.stop)
+        game = Game(server)
+        parts.callback(game.close)
+        game.x.xfixes_query_version()
+        game.park_pointer()
+        return game
+
+    def fill_seen(self, game, width, height, step=12):
+        """Points on a grid over the whole monitor that show the bare window colour."""
+        image = game.root.get_image(0, 0, width, height, X.ZPixmap, 0xFFFFFFFF).data
+        seen = []
+        for y in range(0, height, step):
+            for x in range(0, width, step):
+                at = (y * width + x) * 4
+                if (image[at + 2], image[at + 1], image[at]) == FILL:
+                    seen.append((x, y))
+        return seen
+
+    def pointer_hidden(self, game):
+        cursor = game.x.xfixes_get_cursor_image(game.root)
+        return all(pixel >> 24 == 0 for pixel in cursor.cursor_image)
+
+    def test_the_board_stands_centred_on_any_monitor_with_no_bare_margin(self):
+        sizes = [(1920, 1080, True), (3840, 2160, True), (1920, 1200, False),
+                 (2560, 1080, False), (1024, 768, False), (1080, 1920, False)]
+        for width, height, everything in sizes:
+            with self.subTest(f"{width}x{height}"), contextlib.ExitStack() as parts:
+                game = self.start(parts, width, height)
+                board = Board(width, height)
+                game.key("F11")
+                self.assertEqual(game.wait_for_client((0, 0, width, height)), (0, 0, width, height))
+                x, y, w, h = board.place(NEXT)
+                self.assertEqual(game.wait_for_pixel(x + 1, y + h // 2, NAVIGATION), NAVIGATION)
+                self.assertEqual(game.pixel(x + w - 2, y + h - 2), NAVIGATION)
+                self.assertEqual(self.fill_seen(game, width, height), [])
+                game.key("Return")
+                game.wait_for_title(TITLES[1])
+                self.assertEqual(game.wait_for_client((0, 0, width, height)), (0, 0, width, height))
+                self.assertEqual(self.fill_seen(game, width, height), [])
+                if not everything:
+                    continue
+                # The digits reveal their answers, on the main row and on the keypad.
+                game.key("1", "KP_5")
+                self.assertEqual(game.wait_for_face(board.place(SIMPLE_SLOT0), REVEALED), REVEALED)
+                slot4 = (SIMPLE_SLOT0[0], SIMPLE_SLOT0[1] + 4 * 72) + SIMPLE_SLOT0[2:]
+                self.assertEqual(game.wait_for_face(board.place(slot4), REVEALED), REVEALED)
+                # The pointer rests on the board, hides, and shows again as it moves.
+                game.xdotool("mousemove", str(width // 2), str(height // 2))
+                deadline = time.monotonic() + 6
+                while not self.pointer_hidden(game) and time.monotonic() < deadline:
+                    time.sleep(0.1)
+                self.assertTrue(self.pointer_hidden(game), "the pointer stayed on the board")
+                game.xdotool("mousemove_relative", "--", "5", "5")
+                deadline = time.monotonic() + 2
+                while self.pointer_hidden(game) and time.monotonic() < deadline:
+                    time.sleep(0.05)
+                self.assertFalse(self.pointer_hidden(game), "the pointer did not come back")
+                # In a window it never hides.
+                game.key("Escape")
+                self.assertEqual(game.wait_for_client(CLIENT), CLIENT)
+                game.xdotool("mousemove", str(CLIENT[0] + 300), str(CLIENT[1] + 300))
+                time.sleep(3)
+                self.assertFalse(self.pointer_hidden(game), "the pointer hid in a window")
 
 
 if __name__ == "__main__":

@@ -336,11 +336,11 @@ class Game:
             time.sleep(0.02)
         raise AssertionError(f"no single window {title!r}; seen {self.titles()}")
 
-    def walk_to(self, index, scale=1.0):
+    def walk_to(self, index, place=None):
         """Clicks "Далее =>" until screen index opens; a skipped screen fails at once."""
         current = TITLES.index(self.titles()[0])
         for following in range(current + 1, index + 1):
-            self.click(NEXT, scale=scale)
+            self.click(NEXT, place=place)
             self.wait_for_title(TITLES[following])
 
     def titles(self):
@@ -415,11 +415,13 @@ class Game:
         subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=self.server.display),
                        check=True)
 
-    def click(self, rect, repeat=1, scale=1.0):
+    def click(self, rect, repeat=1, place=None):
+        """Clicks the middle of a design rectangle; place maps it to where it is drawn, as in
+        full screen."""
         left, top, _, _ = self.client_geometry()
-        x, y, w, h = rect
-        self.xdotool("mousemove", str(left + int((x + w // 2) * scale)),
-                     str(top + int((y + h // 2) * scale)), "click", "--repeat", str(repeat),
+        x, y, w, h = place(rect) if place else rect
+        self.xdotool("mousemove", str(left + x + w // 2),
+                     str(top + y + h // 2), "click", "--repeat", str(repeat),
                      "--delay", "40", "1")
         # Past the double-click interval, so that the next click is a fresh gesture.
         time.sleep(0.5)

@@ -96,6 +96,17 @@ TEST_F(BigGameWindow, answersRevealForTheCurrentQuestionInAnyOrder)
     }
 }
 
+TEST_F(BigGameWindow, theDigitsRevealAnswersOfTheQuestionAskedAndNothingInTheTitleState)
+{
+    // 1 to 5 reveal as clicks do: nothing before the first question, the answers after it.
+    driver.key(Qt::Key_1);
+    expectBoard(0, {});
+    changeQuestion();
+    driver.key(Qt::Key_5, Qt::KeypadModifier);
+    driver.key(Qt::Key_1);
+    expectBoard(1, {true, false, false, false, true});
+}
+
 TEST_F(BigGameWindow, keyboardAlonePlaysTheBoard)
 {
     // Tab order: the five answers, "Смена вопроса", "Конец работы", and round again.

@@ -91,6 +91,20 @@ TEST_P(BoardWindow, spaceAndEnterPressTheFocusedAnswer)
     expectBoard(shown);
 }
 
+TEST_P(BoardWindow, theDigitsOneToFiveRevealTheirAnswerWhereverTheFocusIs)
+{
+    // A host's keyboard or a presenter's remote: 1 to 5, on the main row or the keypad, reveal
+    // answers 1 to 5 with the focus on "Далее =>"; other digits do nothing, and the focus stays.
+    QWidget *focused = QApplication::focusWidget();
+    driver.key(Qt::Key_4);
+    driver.key(Qt::Key_2, Qt::KeypadModifier);
+    driver.key(Qt::Key_0);
+    driver.key(Qt::Key_6);
+    driver.key(Qt::Key_9, Qt::KeypadModifier);
+    expectBoard({1, 3});
+    EXPECT_EQ(QApplication::focusWidget(), focused);
+}
+
 TEST_P(BoardWindow, nextWithAnswersHiddenMovesOnWithoutShowingThem)
 {
     // Hidden answers stay unseen: the round closes as it is.

@@ -325,12 +325,13 @@ TEST_P(ScreenFrame, theFocusedButtonAloneWearsTheDottedMark)
 
 namespace {
 
-QRect magnified(const QRect &design, qreal factor)
+// A design rectangle magnified by factor, with the design's corner at origin.
+QRect magnified(const QRect &design, qreal factor, QPointF origin)
 {
-    const int left = qRound(design.left() * factor);
-    const int top = qRound(design.top() * factor);
-    return {left, top, qRound((design.left() + design.width()) * factor) - left,
-        qRound((design.top() + design.height()) * factor) - top};
+    const int left = qRound(origin.x() + design.left() * factor);
+    const int top = qRound(origin.y() + design.top() * factor);
+    return {left, top, qRound(origin.x() + (design.left() + design.width()) * factor) - left,
+        qRound(origin.y() + (design.top() + design.height()) * factor) - top};
 }
 
 // The lines of text each control shows, counted in the window's pixels.
@@ -353,8 +354,9 @@ std::map<std::string, std::size_t> linesShown(ScreenWindow *window)
 
 TEST_P(ScreenFrame, fullScreenMagnifiesTheDesignWithItsOwnLineBreaks)
 {
-    // F11 fills the monitor: every control stands at its design rectangle times one factor,
-    // and every text breaks where it breaks at the design size. Escape brings the design back.
+    // F11 fills the monitor: every control stands at its design rectangle times one factor, the
+    // magnified design centred on the monitor, and every text breaks where it breaks at the
+    // design size. No pixel shows the fill colour. Escape brings the design back.
     const Screen screen = GetParam().screen;
     if (screen == Screen::Form5) {
         for (int question = 0; question < 4; ++question) {
@@ -374,13 +376,20 @@ TEST_P(ScreenFrame, fullScreenMagnifiesTheDesignWithItsOwnLineBreaks)
     }));
     const QSize monitor = window()->QWidget::screen()->size();
     const qreal factor = std::min(monitor.width() / 693.0, monitor.height() / 566.0);
+    const QPointF origin(
+        (monitor.width() - 693 * factor) / 2, (monitor.height() - 566 * factor) / 2);
     EXPECT_DOUBLE_EQ(window()->magnification(), factor);
     for (const Expected &control : GetParam().controls) {
         EXPECT_EQ(window()->findChild<QWidget *>(QString::fromLatin1(control.name))->geometry(),
-            magnified(control.geometry, factor))
+            magnified(control.geometry, factor, origin))
             << control.name;
     }
     EXPECT_EQ(linesShown(window()), designLines);
+    const QImage image = shot(window());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, 0),
+             QPoint(0, image.height() - 1), QPoint(image.width() - 1, image.height() - 1)}) {
+        EXPECT_NE(pixelAt(image, corner), fill) << corner.x() << "," << corner.y();
+    }
 
     driver.key(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->isFullScreen(); }));
