@@ -10,6 +10,7 @@
 #include "xdesktop.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 
 ScreenHost::ScreenHost(QObject *parent)
     : QObject(parent)
@@ -65,10 +66,8 @@ void ScreenHost::screenClosed(game::Screen)
     // Maximised or full screen, the next screen is too, on the same monitor; its place as a
     // window is where this one stood before it was enlarged.
     m_state = m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-    const QRect normal = m_state ? m_window->normalGeometry() : m_window->geometry();
-    if (normal.isValid()) {
-        m_place.moveTopLeft(normal.topLeft());
-    }
+    m_place.moveTopLeft(m_window->placeAsWindow().topLeft());
+    m_monitor = m_window->QWidget::screen();
     dismissWindow();
 }
 
@@ -91,7 +90,11 @@ void ScreenHost::screenOpened(game::Screen screen)
         applyWindowIcon();
         m_awake.hold();
     });
-    window->setWindowState(m_state);
+    if (m_state & Qt::WindowFullScreen) {
+        window->enterFullScreen(m_monitor ? m_monitor.data() : QGuiApplication::primaryScreen());
+    } else {
+        window->setWindowState(m_state);
+    }
     window->setVisible(true);
     if (m_desktop) {
         m_desktop->watch(window->winId());

@@ -7,7 +7,9 @@
 
 #include <memory>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
+#include <QScreen>
 
 class KeyRepeatFilter;
 class ScreenWindow;
@@ -54,6 +56,8 @@ private:
     // Where the last screen stood, so that the next one appears in its place.
     QRect m_place;
     Qt::WindowStates m_state;
+    // The monitor the last screen stood on, for a screen that opens in full screen.
+    QPointer<QScreen> m_monitor;
     XDesktop *m_desktop = nullptr;
     int m_exitStatus = 0;
     // From the first screen on the players see until the game ends.

@@ -11,10 +11,12 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QShortcut>
 
 namespace {
@@ -115,12 +117,75 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
     // F11 shows the screen on the whole monitor, magnified; Escape, or F11 again, leaves.
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
     fullScreen->setAutoRepeat(false);
-    connect(fullScreen, &QShortcut::activated, this,
-        [this] { setWindowState(windowState() ^ Qt::WindowFullScreen); });
+    connect(fullScreen, &QShortcut::activated, this, [this] {
+        if (isFullScreen()) {
+            leaveFullScreen();
+        } else {
+            enterFullScreen(QWidget::screen());
+        }
+    });
     auto *leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     leave->setAutoRepeat(false);
-    connect(leave, &QShortcut::activated, this,
-        [this] { setWindowState(windowState() & ~Qt::WindowFullScreen); });
+    connect(leave, &QShortcut::activated, this, [this] {
+        if (isFullScreen()) {
+            leaveFullScreen();
+        }
+    });
+}
+
+void ScreenWindow::enterFullScreen(QScreen *monitor)
+{
+    m_windowPlace = placeAsWindow();
+    // The monitor's size first, then the state (a new geometry would end it): without a window
+    // manager nobody else would give that size, and with one, a screen that opens in full
+    // screen is laid out and painted once, at its final size.
+    if (monitor) {
+        setGeometry(monitor->geometry());
+    }
+    setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void ScreenWindow::leaveFullScreen()
+{
+    const QRect place = placeAsWindow();
+    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    // Where it stood before, unless that monitor has gone: without a window manager nobody else
+    // would put it back.
+    setGeometry(place);
+}
+
+QRect ScreenWindow::placeAsWindow() const
+{
+    QRect place = geometry();
+    if (isFullScreen() && m_windowPlace.isValid()) {
+        place = m_windowPlace;
+    } else if (windowState() & Qt::WindowMaximized && normalGeometry().isValid()) {
+        place = normalGeometry();
+    }
+    const QList<QScreen *> monitors = QGuiApplication::screens();
+    if (std::any_of(monitors.begin(), monitors.end(),
+            [&place](const QScreen *monitor) { return monitor->geometry().intersects(place); })) {
+        return place;
+    }
+    // The monitor it stood on is gone (where the host put it partly off a monitor, it stays):
+    // onto the one the window is on now, where the first screen would open on it, and wholly
+    // inside it.
+    const QScreen *current
+        = QWidget::screen() ? QWidget::screen() : QGuiApplication::primaryScreen();
+    if (!current) {
+        return place;
+    }
+    const QRect area = current->availableGeometry();
+    place.moveTopLeft(area.topLeft() + QPoint(firstScreenX, firstScreenY));
+    if (place.right() > area.right()) {
+        place.moveRight(area.right());
+    }
+    if (place.bottom() > area.bottom()) {
+        place.moveBottom(area.bottom());
+    }
+    place.moveTopLeft(
+        QPoint(std::max(place.left(), area.left()), std::max(place.top(), area.top())));
+    return place;
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent *event)

@@ -12,6 +12,7 @@
 
 class FlatButton;
 class QLabel;
+class QScreen;
 class QuestionLabel;
 
 // One top-level window of the game, built from its screen's layout table: the fill colour, the
@@ -29,6 +30,12 @@ public:
     QLabel *questionLabel() const;
     // How much larger than its design the screen is drawn: 1, but for full screen.
     qreal magnification() const { return m_magnification; }
+    // F11's full screen on a monitor, and back to the window's place.
+    void enterFullScreen(QScreen *monitor);
+    void leaveFullScreen();
+    // Where this screen stands as a window, or stood before it was enlarged; moved onto a
+    // monitor when it lies on none that is still there.
+    QRect placeAsWindow() const;
     // The buttons in tab order; the first holds the focus at opening.
     const std::vector<FlatButton *> &tabOrder() const { return m_tabOrder; }
 
@@ -77,6 +84,8 @@ private:
     qreal m_magnification = 1.0;
     // Where the magnified design's corner stands: in the middle of the monitor in full screen.
     QPointF m_origin;
+    // Where the screen stood as a window before it went full screen.
+    QRect m_windowPlace;
     // How long the pointer may rest on the full-screen board before it hides.
     static constexpr std::chrono::milliseconds pointerRestTime {2000};
     QTimer m_pointerRest;

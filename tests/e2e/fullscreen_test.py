@@ -158,6 +158,63 @@ class OnTheSecondOfTwoMonitors(FullScreen):
         self.assert_navigation_at(NEXT, board)
 
 
+    def test_when_the_projector_goes_away_the_board_comes_back_on_the_monitor_left(self):
+        # The projector unplugged mid-game: the board stays in full screen on the monitor that
+        # is left, Escape gives a window wholly on it, and the next screen opens there too.
+        game = self.game
+        left = (0, 0, 1280, 1024)
+        game.xdotool("windowmove", str(game.window.id), "1400", "120")
+        deadline = time.monotonic() + 5
+        while game.client_geometry()[0] < 1280 and time.monotonic() < deadline:
+            time.sleep(0.05)
+        game.key("F11")
+        self.assert_full_screen_on((1280, 0, 1024, 768))
+        self.server.run("xrandr", "--delmonitor", "right")
+        self.assert_full_screen_on(left)
+        game.key("Escape")
+        deadline = time.monotonic() + 5
+        while FULL_SCREEN in game.net_wm_state() and time.monotonic() < deadline:
+            time.sleep(0.05)
+        time.sleep(0.5)
+
+        def on_the_left(place):
+            x, y, w, h = place
+            return x >= 0 and y >= 0 and x + w <= 1280 and y + h <= 1024
+
+        self.assertTrue(on_the_left(game.client_geometry()), game.client_geometry())
+        game.key("Return")
+        game.wait_for_title(TITLES[1])
+        time.sleep(0.3)
+        self.assertTrue(on_the_left(game.client_geometry()), game.client_geometry())
+
+
+class WithoutAWindowManager(unittest.TestCase):
+    def test_f11_covers_the_monitor_by_itself_and_escape_gives_the_window_back(self):
+        # A kiosk or a bare X session: nobody else would act on full screen. What the game
+        # believes is what the X server shows, screen after screen.
+        server = XServer()
+        self.addCleanup(server.stop)
+        game = Game(server)
+        self.addCleanup(game.close)
+        game.park_pointer()
+        monitor = (0, 0, 1280, 1024)
+        game.key("F11")
+        self.assertEqual(game.wait_for_client(monitor), monitor)
+        board = Board(1280, 1024)
+        x, y, w, h = board.place(NEXT)
+        self.assertEqual(game.wait_for_pixel(x + 1, y + h // 2, NAVIGATION), NAVIGATION)
+        game.key("Return")
+        game.wait_for_title(TITLES[1])
+        self.assertEqual(game.wait_for_client(monitor), monitor)
+        game.key("Escape")
+        self.assertEqual(game.wait_for_client(CLIENT), CLIENT)
+        self.assertEqual(game.wait_for_pixel(*NEXT[:2], NAVIGATION), NAVIGATION)
+        game.key("F11")
+        self.assertEqual(game.wait_for_client(monitor), monitor)
+        game.key("F11")
+        self.assertEqual(game.wait_for_client(CLIENT), CLIENT)
+
+
 class OnWideAndTallMonitors(unittest.TestCase):
     """Projectors and TVs of every shape: the magnified board stands in the middle, the picture
     fills the margins, the pointer leaves the board at rest, and the digits reveal."""
