@@ -11,6 +11,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCloseEvent>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,6 +38,14 @@ std::string_view fixedCaption(ControlKind kind)
         break;
     }
     return {};
+}
+
+// When the pointer last moved over a full-screen board, whichever screen it was: the next screen
+// hides a pointer that has rested long enough already, instead of showing it again.
+QElapsedTimer &pointerLastMoved()
+{
+    static QElapsedTimer timer;
+    return timer;
 }
 
 // A screen is a window of its own to assistive tools, named by its caption, as a main window is.
@@ -112,7 +122,22 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
     installEventFilter(this);
     m_pointerRest.setSingleShot(true);
     m_pointerRest.setInterval(pointerRestTime);
-    connect(&m_pointerRest, &QTimer::timeout, this, [this] { setCursor(Qt::BlankCursor); });
+    connect(&m_pointerRest, &QTimer::timeout, this, [this] {
+        // It may have moved with no event to tell (see below): then it has not rested.
+        if (QCursor::pos() != m_pointerAt) {
+            showPointer();
+        } else {
+            hidePointer();
+        }
+    });
+    // A window that opens under a resting pointer gets no move events until the pointer has
+    // crossed into it, so a hidden pointer is also looked for where it stands.
+    m_pointerWatch.setInterval(pointerWatchTime);
+    connect(&m_pointerWatch, &QTimer::timeout, this, [this] {
+        if (QCursor::pos() != m_pointerAt) {
+            showPointer();
+        }
+    });
 
     // F11 shows the screen on the whole monitor, magnified; Escape, or F11 again, leaves.
     auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
@@ -350,17 +375,40 @@ void ScreenWindow::updatePointer()
     setMouseTracking(hides);
     if (!hides) {
         m_pointerRest.stop();
+        m_pointerWatch.stop();
         unsetCursor();
-    } else if (!m_pointerRest.isActive() && cursor().shape() != Qt::BlankCursor) {
-        m_pointerRest.start();
+    } else if (!m_pointerRest.isActive() && !m_pointerWatch.isActive()) {
+        const qint64 rested = pointerLastMoved().isValid() ? pointerLastMoved().elapsed() : 0;
+        const auto left = pointerRestTime - std::chrono::milliseconds(rested);
+        if (left.count() <= 0) {
+            hidePointer();
+        } else {
+            m_pointerAt = QCursor::pos();
+            m_pointerRest.start(left);
+        }
     }
+}
+
+void ScreenWindow::hidePointer()
+{
+    m_pointerAt = QCursor::pos();
+    setCursor(Qt::BlankCursor);
+    m_pointerWatch.start();
+}
+
+void ScreenWindow::showPointer()
+{
+    pointerLastMoved().start();
+    m_pointerAt = QCursor::pos();
+    m_pointerWatch.stop();
+    unsetCursor();
+    m_pointerRest.start(pointerRestTime);
 }
 
 void ScreenWindow::mouseMoveEvent(QMouseEvent *event)
 {
     if (isFullScreen()) {
-        unsetCursor();
-        m_pointerRest.start();
+        showPointer();
     }
     QWidget::mouseMoveEvent(event);
 }

@@ -68,6 +68,8 @@ private:
     FlatButton *addButton(const ControlLayout &control);
     void placeControls();
     void updatePointer();
+    void hidePointer();
+    void showPointer();
     void announceFirstPaint();
 
     struct Placed
@@ -89,6 +91,10 @@ private:
     // How long the pointer may rest on the full-screen board before it hides.
     static constexpr std::chrono::milliseconds pointerRestTime {2000};
     QTimer m_pointerRest;
+    // While the pointer is hidden, how often it is looked for; and where it was last seen.
+    static constexpr std::chrono::milliseconds pointerWatchTime {200};
+    QTimer m_pointerWatch;
+    QPoint m_pointerAt;
     bool m_painted = false;
     std::vector<FlatButton *> m_tabOrder;
     // The click that opened this screen may be the first half of a double-click: its second

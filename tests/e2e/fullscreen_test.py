@@ -275,6 +275,10 @@ class OnWideAndTallMonitors(unittest.TestCase):
                 while not self.pointer_hidden(game) and time.monotonic() < deadline:
                     time.sleep(0.1)
                 self.assertTrue(self.pointer_hidden(game), "the pointer stayed on the board")
+                game.key("Return")
+                game.wait_for_title(TITLES[2])
+                time.sleep(0.3)
+                self.assertTrue(self.pointer_hidden(game), "the next screen showed it again")
                 game.xdotool("mousemove_relative", "--", "5", "5")
                 deadline = time.monotonic() + 2
                 while self.pointer_hidden(game) and time.monotonic() < deadline:

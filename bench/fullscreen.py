@@ -1,0 +1,195 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+# SPDX-License-Identifier: MIT
+"""Full screen on a 1920x1080 and a 3840x2160 monitor against the same walk in a window, on Xvfb
+under openbox, every figure a ratio within one run.
+
+    bench/fullscreen.py BUILD_DIR [--runs N]
+
+next, reveal   from the key's press (XTEST) to the last update the X server reports (DAMAGE)
+gap            the longest time during a Next that the board's navigation button shows neither
+               screen: what the room sees as the desktop between two screens
+cpu            user and system time of the whole walk, title to the big game
+memory         resident memory with the simple game open
+"""
+import argparse
+import os
+import statistics
+import subprocess
+import sys
+import time
+
+from Xlib import X, XK, display as xdisplay
+from Xlib.ext import damage, xtest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+import harness  # noqa: E402
+from harness import CLIENT, TITLES, Game, WindowManager, XServer  # noqa: E402
+
+SIZES = [(1920, 1080), (3840, 2160)]
+NEXT = (560, 496, 113, 41)
+# The Next button's face, and "Конец работы" where the big game has it.
+FACES = {(0, 192, 192), (0, 255, 255)}
+QUIET = 0.25  # seconds without an update that end a measurement
+FRAME_BUDGET_MS = 33
+
+
+class Watcher:
+    """Reads what the X server shows: its updates (DAMAGE on the root) and one point's colour."""
+
+    def __init__(self, display_name, point):
+        self.x = xdisplay.Display(display_name)
+        self.x.damage_query_version()
+        self.root = self.x.screen().root
+        self.root.damage_create(damage.DamageReportRawRectangles)
+        self.point = point
+        self.x.sync()
+
+    def colour(self):
+        data = self.root.get_image(self.point[0], self.point[1], 1, 1, X.ZPixmap,
+                                   0xFFFFFFFF).data
+        return (data[2], data[1], data[0])
+
+    def press(self, keysym_name):
+        code = self.x.keysym_to_keycode(XK.string_to_keysym(keysym_name))
+        self.drain()
+        started = time.perf_counter()
+        xtest.fake_input(self.x, X.KeyPress, code)
+        xtest.fake_input(self.x, X.KeyRelease, code)
+        self.x.flush()
+        return started
+
+    def drain(self):
+        while self.x.pending_events():
+            self.x.next_event()
+
+    def follow(self, started):
+        """(ms to the last update, longest ms without the board's button) after an input."""
+        last = started
+        gap_start = None
+        longest = 0.0
+        while time.perf_counter() - last < QUIET:
+            now = time.perf_counter()
+            if self.colour() in FACES:
+                if gap_start is not None:
+                    longest = max(longest, now - gap_start)
+                    gap_start = None
+            elif gap_start is None:
+                gap_start = now
+            while self.x.pending_events():
+                self.x.next_event()
+                last = time.perf_counter()
+        return (last - started) * 1e3, longest * 1e3
+
+    def close(self):
+        self.x.close()
+
+
+def cpu_seconds(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+
+
+def resident_kib(pid):
+    with open(f"/proc/{pid}/status") as status:
+        for line in status:
+            if line.startswith("VmRSS:"):
+                return int(line.split()[1])
+    return 0
+
+
+def walk(server, width, height, full):
+    """One walk from the title to the big game; its figures."""
+    game = Game(server)
+    try:
+        game.park_pointer()
+        if full:
+            game.key("F11")
+            if game.wait_for_client((0, 0, width, height)) != (0, 0, width, height):
+                raise RuntimeError("full screen did not come")
+            factor = min(width / 693, height / 566)
+            origin = ((width - 693 * factor) / 2, (height - 566 * factor) / 2)
+            point = (round(origin[0] + (NEXT[0] + NEXT[2] - 10) * factor),
+                     round(origin[1] + (NEXT[1] + NEXT[3] // 2) * factor))
+        else:
+            point = (CLIENT[0] + NEXT[0] + NEXT[2] - 10, CLIENT[1] + NEXT[1] + NEXT[3] // 2)
+        time.sleep(0.5)
+        watcher = Watcher(server.display, point)
+        cpu = cpu_seconds(game.process.pid)
+        nexts, gaps, reveal, memory = [], [], None, None
+        for index in range(1, 5):
+            spent, gap = watcher.follow(watcher.press("Return"))
+            game.wait_for_title(TITLES[index])
+            nexts.append(spent)
+            gaps.append(gap)
+            if index == 1:
+                reveal, _ = watcher.follow(watcher.press("1"))
+                memory = resident_kib(game.process.pid)
+        cpu = cpu_seconds(game.process.pid) - cpu
+        watcher.close()
+        return {"next": statistics.median(nexts), "gap": max(gaps), "reveal": reveal,
+                "cpu": cpu, "memory": memory}
+    finally:
+        game.close()
+
+
+def measure(build, width, height, runs):
+    server = XServer(f"{width}x{height}")
+    manager = None
+    try:
+        manager = WindowManager(server)
+        figures = {}
+        for full in (False, True):
+            samples = [walk(server, width, height, full) for _ in range(runs)]
+            figures[full] = {name: (max if name == "gap" else statistics.median)(
+                sample[name] for sample in samples) for name in samples[0]}
+        return figures
+    finally:
+        if manager:
+            manager.stop()
+        server.stop()
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("build")
+    parser.add_argument("--runs", type=int, default=5)
+    args = parser.parse_args()
+    harness.BINARY = os.path.join(os.path.abspath(args.build), "ui", "znaibor")
+    missed = []
+    print(f"{'full screen vs window':<28}{'full':>12}{'window':>12}{'ratio':>8}  target")
+    for width, height in SIZES:
+        figures = measure(args.build, width, height, args.runs)
+        full, window = figures[True], figures[False]
+        size = f"{width}x{height}"
+        rows = [("next", "ms", 2.0 if width >= 3840 else None),
+                ("reveal", "ms", 2.0 if width >= 3840 else None), ("cpu", "s", 3.0)]
+        for name, unit, limit in rows:
+            ratio = full[name] / window[name] if window[name] else float("inf")
+            verdict = "" if limit is None else ("ok" if ratio <= limit else "MISSED")
+            if verdict == "MISSED":
+                missed.append(f"{name} at {size}")
+            target = f"<= {limit:.1f} {verdict}" if limit else ""
+            print(f"{name + ', ' + size:<28}{full[name]:>9.2f} {unit:<2}{window[name]:>9.2f} "
+                  f"{unit:<2}{ratio:>8.2f}  {target}")
+        for mode, values in (("full", full), ("window", window)):
+            verdict = "ok" if values["gap"] <= FRAME_BUDGET_MS else "MISSED"
+            if verdict == "MISSED":
+                missed.append(f"the gap during Next, {mode}, at {size}")
+            print(f"{'longest gap, ' + mode + ', ' + size:<28}{values['gap']:>9.2f} ms"
+                  f"{'':>21}  <= {FRAME_BUDGET_MS} ms {verdict}")
+        allowance = window["memory"] + 3 * width * height * 4 // 1024
+        verdict = "ok" if full["memory"] <= allowance else "MISSED"
+        if verdict == "MISSED":
+            missed.append(f"memory at {size}")
+        print(f"{'memory, ' + size:<28}{full['memory'] / 1024:>8.1f} MiB{window['memory'] / 1024:>8.1f}"
+              f" MiB{'':>8}  <= window + 3 monitor images ({allowance / 1024:.0f} MiB) {verdict}")
+    if missed:
+        print("missed: " + ", ".join(missed))
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
