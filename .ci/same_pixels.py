@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 # SPDX-License-Identifier: MIT
-"""Whether two folders' PNG files show the same pixels, whatever their encoders wrote.
+"""Whether each PNG file rendered into a folder shows the same pixels as the file of its name in
+another, whatever their encoders wrote. The expected folder may hold other pictures too.
 
     same_pixels.py EXPECTED_DIR SEEN_DIR
 """
@@ -13,9 +14,9 @@ from PIL import Image, ImageChops
 
 def main():
     expected, seen = Path(sys.argv[1]), Path(sys.argv[2])
-    names = sorted(path.name for path in expected.glob("*.png"))
+    names = sorted(path.name for path in seen.glob("*.png"))
     if not names:
-        sys.exit(f"no pictures in {expected}")
+        sys.exit(f"no pictures in {seen}")
     failed = False
     for name in names:
         a = Image.open(expected / name).convert("RGB")
