@@ -53,6 +53,7 @@ bench: release
 	cmake --preset release >/dev/null
 	cmake --build --preset release
 	/usr/bin/python3 bench/run.py build/release
+	/usr/bin/python3 bench/fullscreen.py build/release
 
 soak: release
 	build/release/bench/znaibor-soak
