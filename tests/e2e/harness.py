@@ -87,7 +87,9 @@ class WindowManager:
             probe = root.create_window(0, 0, 16, 16, 0, X.CopyFromParent)
             probe.map()
             x.sync()
-            deadline = time.monotonic() + 10
+            # openbox loads its theme and fonts before it frames anything: on two loaded cores
+            # that has taken over 10 s.
+            deadline = time.monotonic() + 60
             while probe.query_tree().parent == root:
                 if time.monotonic() > deadline or self.process.poll() is not None:
                     raise RuntimeError("openbox did not start managing windows")
