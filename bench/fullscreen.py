@@ -15,7 +15,6 @@ memory         resident memory with the simple game open
 import argparse
 import os
 import statistics
-import subprocess
 import sys
 import time
 
@@ -134,7 +133,7 @@ def walk(server, width, height, full):
         game.close()
 
 
-def measure(build, width, height, runs):
+def measure(width, height, runs):
     server = XServer(f"{width}x{height}")
     manager = None
     try:
@@ -160,7 +159,7 @@ def main():
     missed = []
     print(f"{'full screen vs window':<28}{'full':>12}{'window':>12}{'ratio':>8}  target")
     for width, height in SIZES:
-        figures = measure(args.build, width, height, args.runs)
+        figures = measure(width, height, args.runs)
         full, window = figures[True], figures[False]
         size = f"{width}x{height}"
         rows = [("next", "ms", 2.0 if width >= 3840 else None),
