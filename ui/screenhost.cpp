@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "screenhost.h"
 
+#include "desktop.h"
 #include "keyrepeatfilter.h"
 #include "layouts.h"
 #include "look.h"
 #include "screenfactory.h"
 #include "screenwindow.h"
-#include "xdesktop.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -30,11 +30,12 @@ void ScreenHost::start()
     m_walk.start();
 }
 
-void ScreenHost::attach(XDesktop *desktop)
+void ScreenHost::attach(Desktop *desktop)
 {
     m_desktop = desktop;
-    connect(desktop, &XDesktop::comeForwardRequested, this, &ScreenHost::bringForward);
-    connect(desktop, &XDesktop::watchedWindowDestroyed, this, [this] { m_walk.closeOpenScreen(); });
+    connect(desktop, &Desktop::comeForwardRequested, this, &ScreenHost::bringForward);
+    connect(desktop, &Desktop::watchedWindowDestroyed, this, [this] { m_walk.closeOpenScreen(); });
+    connect(desktop, &Desktop::endRequested, this, &ScreenHost::endWithStatus);
 }
 
 void ScreenHost::endWithStatus(int status)
@@ -88,7 +89,9 @@ void ScreenHost::screenOpened(game::Screen screen)
     // Only once the screen shows, so that neither delays the first paint.
     connect(window, &ScreenWindow::firstPainted, this, [this] {
         applyWindowIcon();
-        m_awake.hold();
+        if (m_desktop) {
+            m_desktop->keepAwake();
+        }
     });
     if (m_state & Qt::WindowFullScreen) {
         window->enterFullScreen(m_monitor ? m_monitor.data() : QGuiApplication::primaryScreen());
@@ -97,7 +100,7 @@ void ScreenHost::screenOpened(game::Screen screen)
     }
     window->setVisible(true);
     if (m_desktop) {
-        m_desktop->watch(window->winId());
+        m_desktop->watch(window->windowHandle());
     }
     // The new screen takes over from the one the host was using: keys go to it at once.
     window->activateWindow();
@@ -107,7 +110,9 @@ void ScreenHost::screenOpened(game::Screen screen)
 void ScreenHost::programEnded()
 {
     dismissWindow();
-    m_awake.release();
+    if (m_desktop) {
+        m_desktop->letSleep();
+    }
     QCoreApplication::exit(m_exitStatus);
 }
 

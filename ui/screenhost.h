@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "awakekeeper.h"
 #include "walk.h"
 
 #include <memory>
@@ -13,7 +12,7 @@
 
 class KeyRepeatFilter;
 class ScreenWindow;
-class XDesktop;
+class Desktop;
 
 // Owns the open window and carries out the walk's steps on the desktop: nothing else creates
 // or destroys a screen's window.
@@ -26,9 +25,10 @@ public:
     ~ScreenHost() override;
 
     void start();
-    // Takes the desktop's word: a second start asks the open screen to come to the front, and
-    // the open window destroyed from outside ends the game as a close does.
-    void attach(XDesktop *desktop);
+    // Takes the desktop's word: a second start asks the open screen to come to the front, the
+    // open window destroyed from outside ends the game as a close does, and the session's end
+    // as "Конец работы" does. The display is kept awake from the first screen on.
+    void attach(Desktop *desktop);
     // Ends the game as "Конец работы" does, leaving with the given status.
     void endWithStatus(int status);
     const game::Walk &walk() const { return m_walk; }
@@ -58,8 +58,6 @@ private:
     Qt::WindowStates m_state;
     // The monitor the last screen stood on, for a screen that opens in full screen.
     QPointer<QScreen> m_monitor;
-    XDesktop *m_desktop = nullptr;
+    Desktop *m_desktop = nullptr;
     int m_exitStatus = 0;
-    // From the first screen on the players see until the game ends.
-    AwakeKeeper m_awake;
 };

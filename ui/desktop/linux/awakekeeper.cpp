@@ -3,17 +3,14 @@
 #include "awakekeeper.h"
 
 #include "content.h"
-#include "qtext.h"
 
-#include <cstdint>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
 #include <QGuiApplication>
-#include <sys/uio.h>
+#include <xcb/screensaver.h>
 #include <xcb/xcb.h>
-#include <xcb/xcbext.h>
 
 namespace {
 
@@ -25,12 +22,8 @@ QDBusMessage screenSaverCall(const QString &method)
     return QDBusMessage::createMethodCall(service, path, service, method);
 }
 
-// The MIT-SCREEN-SAVER extension's Suspend request, sent through libxcb's own request machinery
-// as its generated bindings send it; libxcb finds the extension's opcode and fills in the length.
-// Suspending the server's screen saver holds off its display power saving too.
-xcb_extension_t screenSaverExtension {"MIT-SCREEN-SAVER", 0};
-constexpr std::uint8_t suspendRequest = 5;
-
+// The MIT-SCREEN-SAVER extension's Suspend request. Suspending the server's screen saver holds off
+// its display power saving too.
 bool suspendXBlanking(bool suspend)
 {
     auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -39,22 +32,11 @@ bool suspendXBlanking(bool suspend)
         return false;
     }
     const xcb_query_extension_reply_t *extension
-        = xcb_get_extension_data(connection, &screenSaverExtension);
+        = xcb_get_extension_data(connection, &xcb_screensaver_id);
     if (!extension || !extension->present) {
         return false;
     }
-    struct
-    {
-        std::uint8_t majorOpcode;
-        std::uint8_t minorOpcode;
-        std::uint16_t length;
-        std::uint32_t suspend;
-    } request {0, 0, 0, suspend ? 1U : 0U};
-    static const xcb_protocol_request_t protocol {2, &screenSaverExtension, suspendRequest, 1};
-    iovec parts[4] {};
-    parts[2].iov_base = &request;
-    parts[2].iov_len = sizeof request;
-    xcb_send_request(connection, 0, parts + 2, &protocol);
+    xcb_screensaver_suspend(connection, suspend ? 1U : 0U);
     xcb_flush(connection);
     return true;
 }
@@ -84,7 +66,9 @@ void AwakeKeeper::hold()
         return;
     }
     QDBusMessage inhibit = screenSaverCall(QStringLiteral("Inhibit"));
-    inhibit << QGuiApplication::desktopFileName() << toQString(game::text::keepAwakeReason);
+    inhibit << QGuiApplication::desktopFileName()
+            << QString::fromUtf8(game::text::keepAwakeReason.data(),
+                   static_cast<qsizetype>(game::text::keepAwakeReason.size()));
     auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(inhibit), this);
     connect(
         watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *call) {

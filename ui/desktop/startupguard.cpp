@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "startupguard.h"
 
+#include "desktop.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
@@ -50,8 +52,7 @@ void holdMessage(QtMsgType type, const QMessageLogContext &context, const QStrin
         return;
     }
     if (type == QtFatalMsg) {
-        std::fprintf(stderr, "%s\n", held->noDisplayMessage.c_str());
-        std::fflush(stderr);
+        Desktop::tellStartupFailure(held->noDisplayMessage);
         // Nothing crashed: leave without abort()'s core dump.
         std::_Exit(EXIT_FAILURE);
     }

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <memory>
+#include <QObject>
+#include <string>
+
+class QWindow;
+
+// What the game asks of the desktop it runs on beyond what Qt does. Each platform has its own
+// implementation, chosen when the game is built: linux/ (X, Wayland, the session bus) and
+// windows/.
+class Desktop : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Before Qt starts: readies the process for the platform's display. Returns the one line said
+    // when no display can be opened.
+    static std::string prepareForToolkit();
+    // Tells the host why the game cannot start, where the host will see it.
+    static void tellStartupFailure(const std::string &line);
+    static std::unique_ptr<Desktop> create();
+
+    // Whether this game may run: false when another game already runs in this session, which has
+    // been asked to come to the front.
+    virtual bool claimSession() = 0;
+    // The open screen's window: its destruction from outside ends the game.
+    virtual void watch(QWindow *window) = 0;
+    // Keeps the display awake until letSleep(); asks without waiting, and a second call changes
+    // nothing.
+    virtual void keepAwake() = 0;
+    virtual void letSleep() = 0;
+
+Q_SIGNALS:
+    void comeForwardRequested();
+    void watchedWindowDestroyed();
+    // The session asks the game to end, and to leave with this status.
+    void endRequested(int status);
+};

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "awakekeeper.h"
+#include "busprobe.h"
+#include "desktop.h"
+#include "displaychoice.h"
+#include "signalwatcher.h"
+#include "xdesktop.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <QWindow>
+
+namespace {
+
+std::string sessionBusAddress()
+{
+    if (const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) {
+        return address;
+    }
+    // Where DBUS_SESSION_BUS_ADDRESS is unset, libdbus looks for the user's bus here.
+    if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+        return std::string("unix:path=") + runtime + "/bus";
+    }
+    return {};
+}
+
+// A session bus that takes connections and never answers would hold Qt's first use of it, on the
+// UI thread, for many seconds: the game then plays without the bus. libdbus gives up at once on
+// an address of no known kind, and Qt with it.
+void leaveASilentBusAlone()
+{
+    using namespace std::chrono_literals;
+    const std::string address = sessionBusAddress();
+    if (address.empty() || probeBus(address, 400ms) != BusAnswer::Silent) {
+        return;
+    }
+    std::fprintf(stderr,
+        "znaibor: the session bus does not answer; playing without it, so the display may blank "
+        "and screen readers cannot follow the game\n");
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "none:", 1);
+}
+
+// The X server for one game per display, the session bus and X for the awake display, and the
+// signals that end a session.
+class LinuxDesktop : public Desktop
+{
+public:
+    LinuxDesktop()
+    {
+        connect(&m_x, &XDesktop::comeForwardRequested, this, &Desktop::comeForwardRequested);
+        connect(&m_x, &XDesktop::watchedWindowDestroyed, this, &Desktop::watchedWindowDestroyed);
+        connect(&m_signals, &SignalWatcher::arrived, this,
+            [this](int signal) { Q_EMIT endRequested(128 + signal); });
+    }
+
+    bool claimSession() override { return m_x.claimDisplay(); }
+    void watch(QWindow *window) override { m_x.watch(window->winId()); }
+    void keepAwake() override { m_awake.hold(); }
+    void letSleep() override { m_awake.release(); }
+
+private:
+    XDesktop m_x;
+    AwakeKeeper m_awake;
+    SignalWatcher m_signals;
+};
+
+} // namespace
+
+std::string Desktop::prepareForToolkit()
+{
+    leaveASilentBusAlone();
+    const DisplayEnvironment environment = readDisplayEnvironment();
+    if (const std::string platform = preferredPlatform(environment); !platform.empty()) {
+        ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+    }
+    return noDisplayMessage(environment);
+}
+
+void Desktop::tellStartupFailure(const std::string &line)
+{
+    std::fprintf(stderr, "%s\n", line.c_str());
+    std::fflush(stderr);
+}
+
+std::unique_ptr<Desktop> Desktop::create()
+{
+    return std::make_unique<LinuxDesktop>();
+}
