@@ -3,6 +3,7 @@
 #
 # make run     install what is missing, build and start the game
 # make test    install what is missing, build and run every test
+# make windows the Windows zip and installer, in build/windows (make windows-test tests them)
 # CI sets CI=true, which turns warnings into errors.
 
 PRESET ?= $(if $(filter true,$(CI)),ci,dev)
@@ -14,7 +15,8 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: run test asan release package bench soak monkey pictures screenshots format clean
+.PHONY: run test asan release package windows windows-test bench soak monkey pictures screenshots \
+	format clean
 
 # Running needs neither the tests nor what they are built with: a first `make run` installs and
 # builds the game alone; `make test` adds the tests to the same build.
@@ -47,6 +49,23 @@ package: release
 	scripts/install-deps package
 	cd build/release && umask 022 && cpack
 	@ls build/release/package/*.deb
+
+# The static Qt for Windows is built once from Debian's source and kept (scripts/windows-qt).
+WINDOWS_CONFIGURE = qt=$$(scripts/windows-qt) && cmake --preset windows -DCMAKE_PREFIX_PATH=$$qt \
+	-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
+
+windows:
+	scripts/install-deps run windows
+	$(WINDOWS_CONFIGURE) -DZNAIBOR_TESTS=OFF >/dev/null
+	cmake --build --preset windows
+	@ls build/windows/ZNAIBOR-*
+
+# The toolkit-free and off-screen tests under Wine, then the real game played under Wine.
+windows-test:
+	scripts/install-deps run windows
+	$(WINDOWS_CONFIGURE) -DZNAIBOR_TESTS=ON >/dev/null
+	cmake --build --preset windows
+	scripts/wine-session ctest --preset windows
 
 bench: release
 	scripts/install-deps bench

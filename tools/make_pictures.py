@@ -245,6 +245,10 @@ def main():
     for size in (48, 64, 128, 256):
         icon(size).save(icons / f"znaibor-{size}.png", optimize=True)
     (icons / "znaibor.svg").write_text(icon_svg(), encoding="utf-8")
+    # Windows takes its icon as one file holding each size it shows, each drawn at that size.
+    ico_sizes = (256, 64, 48, 32, 24, 16)
+    icon(ico_sizes[0]).save(icons / "znaibor.ico", sizes=[(size, size) for size in ico_sizes],
+                            append_images=[icon(size) for size in ico_sizes[1:]])
 
 
 if __name__ == "__main__":

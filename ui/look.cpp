@@ -180,6 +180,11 @@ QFont fontFor(FontRole role)
     QFont result(family(face.family));
     result.setPixelSize(face.pixelSize);
     result.setBold(true);
+#ifdef Q_OS_WIN
+    // FreeType draws the text on Windows too (the platform is asked for it before Qt starts);
+    // hinted on the vertical only, its glyphs stand where they stand on Debian.
+    result.setHintingPreference(QFont::PreferVerticalHinting);
+#endif
     return result;
 }
 

@@ -163,8 +163,14 @@ void ScreenWindow::enterFullScreen(QScreen *monitor)
     m_windowPlace = placeAsWindow();
     // The monitor's size first, then the state (a new geometry would end it): without a window
     // manager nobody else would give that size, and with one, a screen that opens in full
-    // screen is laid out and painted once, at its final size.
-    if (monitor) {
+    // screen is laid out and painted once, at its final size. Windows sizes a full-screen window
+    // itself and keeps the place it had as a window to give back: there the window only moves
+    // onto the monitor.
+    if (monitor && QGuiApplication::platformName() == QLatin1String("windows")) {
+        if (!monitor->geometry().intersects(geometry())) {
+            move(monitor->geometry().topLeft() + QPoint(firstScreenX, firstScreenY));
+        }
+    } else if (monitor) {
         setGeometry(monitor->geometry());
     }
     setWindowState(windowState() | Qt::WindowFullScreen);

@@ -31,8 +31,10 @@ SIMPLE_SLOT0 = (112, 72, 465, 57)
 DOUBLE_SLOT4 = (104, 400, 465, 57)
 BIG_SLOT0 = (8, 120, 673, 57)
 
-# The game under test; set by main().
+# The game under test; set by main(). The launcher runs it: nothing for the Linux build, Wine for
+# the Windows one.
 BINARY = None
+LAUNCHER = []
 
 
 class XServer:
@@ -271,7 +273,7 @@ class Game:
     def __init__(self, server, env=None, wait=True, timeout=10.0):
         self.server = server
         self.stderr = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([BINARY], env=env or game_environment(server.display),
+        self.process = subprocess.Popen([*LAUNCHER, BINARY], env=env or game_environment(server.display),
                                         stdout=subprocess.DEVNULL, stderr=self.stderr)
         self.x = xdisplay.Display(server.display)
         self.root = self.x.screen().root

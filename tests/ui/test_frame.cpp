@@ -128,9 +128,13 @@ TEST_P(ScreenFrame, everyControlStandsWhereTheDesignPutsIt)
             const QFontInfo info(widget->font());
             EXPECT_EQ(info.pixelSize(), control.pixelSize);
             EXPECT_TRUE(info.bold());
-            EXPECT_EQ(info.family(),
-                control.serif ? QStringLiteral("Liberation Serif")
-                              : QStringLiteral("DejaVu Sans Condensed"));
+            // Windows names the condensed face by its typographic family.
+#ifdef Q_OS_WIN
+            const QString sans = QStringLiteral("DejaVu Sans");
+#else
+            const QString sans = QStringLiteral("DejaVu Sans Condensed");
+#endif
+            EXPECT_EQ(info.family(), control.serif ? QStringLiteral("Liberation Serif") : sans);
         }
         if (auto *button = qobject_cast<FlatButton *>(widget)) {
             EXPECT_EQ(button->faceColour(), control.face);

@@ -54,7 +54,7 @@ public:
     }
 
     // Qt ends the game itself when Windows closes the window.
-    void watch(QWindow *) override {}
+    void watch(QWindow *) override { }
 
     void keepAwake() override
     {
@@ -92,6 +92,11 @@ private:
 
 std::string Desktop::prepareForToolkit()
 {
+    // Text drawn by FreeType, as on Linux: the same faces give the same glyphs and the same line
+    // breaks. Windows' own rasteriser hints the stems to other widths.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    }
     return "znaibor: Windows gave the game no display to open its window on";
 }
 
