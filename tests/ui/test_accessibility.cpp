@@ -5,6 +5,9 @@
 
 #include <QAccessible>
 #include <vector>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -95,11 +98,27 @@ void recordAnnouncement(QAccessibleEvent *event)
             node ? node->text(QAccessible::Description) : QString()});
 }
 
+#ifdef Q_OS_WIN
+// What a screen reader asks a window first: UI Automation sends it WM_GETOBJECT for its root
+// element, and Qt's bridge comes on to answer.
+void askAsUiAutomationDoes()
+{
+    // UiaRootObjectId; MinGW's uiautomationcoreapi.h does not compile as C++.
+    constexpr LPARAM uiaRootObjectId = -25;
+    QWidget asked;
+    asked.show();
+    SendMessageW(reinterpret_cast<HWND>(asked.winId()), WM_GETOBJECT, 0, uiaRootObjectId);
+}
+#endif
+
 class Accessibility : public HostTest
 {
 protected:
     void SetUp() override
     {
+#ifdef Q_OS_WIN
+        askAsUiAutomationDoes();
+#endif
         // The bridge comes on once it has reached the accessibility bus.
         ASSERT_TRUE(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000))
             << "no accessibility bridge";
