@@ -16,6 +16,7 @@ import unittest
 from pathlib import Path
 
 from PIL import Image, ImageChops, ImageFilter
+from Xlib import X
 
 import harness
 from harness import (CHANGE_QUESTION, CLIENT, END, NAVIGATION, NEXT, TITLES, Game)
@@ -34,10 +35,20 @@ SETUP = None
 SERVER = None
 
 
+class SessionDisplay:
+    """The X server of scripts/wine-session, where Wine's desktop stands: Wine takes the monitors
+    it tells its programs of from there."""
+
+    def __init__(self):
+        self.display = os.environ["DISPLAY"]
+
+    def stop(self):
+        pass
+
+
 def setUpModule():
     global SERVER
-    SERVER = harness.XServer()
-    unittest.addModuleCleanup(SERVER.stop)
+    SERVER = SessionDisplay()
     manager = harness.WindowManager(SERVER)
     unittest.addModuleCleanup(manager.stop)
 
@@ -46,7 +57,7 @@ def screen_image(game, size):
     left, top, _, _ = game.client_geometry()
     x, y = left, top
     width, height = size
-    picture = game.root.get_image(x, y, width, height, harness.X.ZPixmap, 0xFFFFFFFF)
+    picture = game.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
     return Image.frombytes("RGB", (width, height), picture.data, "raw", "BGRX")
 
 
@@ -58,6 +69,15 @@ def share_apart(expected, seen):
     for channel in channels[1:]:
         apart = ImageChops.lighter(apart, channel.point(lambda v: 255 if v > CHANNEL_APART else 0))
     return apart.histogram()[255] / (expected.width * expected.height)
+
+
+def wait_until(condition, timeout=10.0):
+    deadline = time.monotonic() + timeout
+    while not condition():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.05)
+    return True
 
 
 def wine_environment(**extra):
@@ -104,29 +124,49 @@ class TheWindowsGameUnderWine(unittest.TestCase):
         self.assertTrue(game.ended(10), game.errors())
 
     def test_full_screen_magnifies_the_board_centred_on_its_monitor(self):
-        # F11 fills the 1280×1024 monitor: the 693×566 board magnified 1.81 times, centred.
+        # F11 fills the monitor (1920×1080 as wine-session starts it): the 693×566 board
+        # magnified as far as the monitor's height allows, centred, the background in the margins.
         game = self.start()
         game.park_pointer()
-        game.key("F11")
-        width, height = 1280, 1024
+        game.key("Return")
+        game.wait_for_title(TITLES[1])
+        game.key("1", "3", "F11")
+        monitor = game.root.get_geometry()
+        width, height = monitor.width, monitor.height
         self.assertEqual(game.wait_for_client((0, 0, width, height), timeout=10),
                          (0, 0, width, height))
         factor = min(width / CLIENT[2], height / CLIENT[3])
         x, y, _, h = NEXT
         left = (width - CLIENT[2] * factor) / 2
         top = (height - CLIENT[3] * factor) / 2
-        # Inside the button's left edge, clear of its caption.
-        face = (round(left + (x + 3) * factor), round(top + (y + h / 2) * factor))
-        self.assertEqual(game.wait_for_pixel(*face, NAVIGATION), NAVIGATION)
+        # Inside the button's left edge, clear of its caption and of the focus mark.
+        face = (round(left + (x + 10) * factor), round(top + (y + h / 2) * factor))
+        if game.wait_for_pixel(*face, NAVIGATION) != NAVIGATION:
+            kept = Path(tempfile.gettempdir()) / "wine-full-screen.png"
+            screen_image(game, (width, height)).save(kept)
+            self.fail(f"no button where the centred board puts it; the screen is kept in {kept}")
+        # No strip of the window's own colour at the sides.
+        self.assertNotIn(harness.FILL, {game.pixel(2, height // 2), game.pixel(width - 3, 2),
+                                        game.pixel(width - 3, height - 3)})
+        if (width, height) == (1920, 1080):
+            self.assertLooksAs(game, "full-screen-16x9.png")
         game.key("Escape")
         self.assertEqual(game.wait_for_client(CLIENT, timeout=10), CLIENT)
 
     def test_a_second_start_brings_the_first_to_the_front(self):
+        # The host minimised the game, then starts it again: the running game comes back, and
+        # the second start leaves. (Wine does not let a Windows program take the X focus from
+        # another client, so the un-minimising is what can be seen here.)
         game = self.start()
+        window = game.window.id
+        game.xdotool("windowminimize", str(window))
+        self.assertTrue(wait_until(lambda: game.game_windows() == []), "the game did not minimise")
         second = subprocess.run([*harness.LAUNCHER, harness.BINARY], env=wine_environment(),
                                 capture_output=True, timeout=60)
         self.assertEqual(second.returncode, 0, second.stderr.decode("utf-8", "replace"))
-        self.assertEqual(game.titles(), [TITLES[0]])
+        self.assertTrue(wait_until(lambda: game.titles() == [TITLES[0]]),
+                        "the running game did not come back")
+        self.assertEqual(game.game_windows()[0][0].id, window)
 
     def test_the_game_needs_nothing_but_windows_itself(self):
         # One .exe: every library it loads is one that Windows has in system32, or one of the
