@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "keyrepeatfilter.h"
 
+#include "desktop.h"
+
 #include <QKeyEvent>
 
 namespace {
@@ -21,18 +23,28 @@ KeyRepeatFilter::KeyRepeatFilter(QObject *parent)
 bool KeyRepeatFilter::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
-    if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
+    // Each key comes to its window first, once, and from there to the focused widget.
+    if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWindowType()) {
         const auto *key = static_cast<const QKeyEvent *>(event);
         if (activates(key->key())) {
-            if (type == QEvent::KeyRelease) {
-                m_lastRelease[key->key()] = key->timestamp();
-            } else if (!key->isAutoRepeat()) {
-                const auto release = m_lastRelease.find(key->key());
-                if (release != m_lastRelease.end() && release->second == key->timestamp()) {
-                    return true;
-                }
+            if (type == QEvent::KeyPress) {
+                return isUnmarkedRepeat(*key);
             }
+            m_lastRelease[key->key()] = key->timestamp();
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+bool KeyRepeatFilter::isUnmarkedRepeat(const QKeyEvent &press) const
+{
+    if (press.isAutoRepeat()) {
+        return false;
+    }
+    if (m_desktop && m_desktop->pressIsRepeat(press.key())) {
+        return true;
+    }
+    const auto release = m_lastRelease.find(press.key());
+    return release != m_lastRelease.end() && release->second != 0
+        && release->second == press.timestamp();
 }

@@ -33,6 +33,7 @@ void ScreenHost::start()
 void ScreenHost::attach(Desktop *desktop)
 {
     m_desktop = desktop;
+    m_repeats->attach(desktop);
     connect(desktop, &Desktop::comeForwardRequested, this, &ScreenHost::bringForward);
     connect(desktop, &Desktop::watchedWindowDestroyed, this, [this] { m_walk.closeOpenScreen(); });
     connect(desktop, &Desktop::endRequested, this, &ScreenHost::endWithStatus);

@@ -317,7 +317,11 @@ class Game:
             if prop is not None and window.get_wm_class() is not None:
                 found.append((window, prop.value.decode("utf-8")))
             elif depth < 2:
-                for child in window.query_tree().children:
+                try:
+                    children = window.query_tree().children
+                except Exception:
+                    return  # gone meanwhile, as a closing screen's frame goes
+                for child in children:
                     visit(child, depth + 1)
 
         for window in self.root.query_tree().children:

@@ -123,6 +123,25 @@ class TheWindowsGameUnderWine(unittest.TestCase):
         game.click(END)
         self.assertTrue(game.ended(10), game.errors())
 
+    def test_a_held_enter_presses_once_and_a_held_f11_toggles_once(self):
+        # Windows repeats a held key as Linux does; the game takes the first press only.
+        game = self.start()
+        game.park_pointer()
+        game.xdotool("keydown", "Return")
+        time.sleep(1.2)
+        game.xdotool("keyup", "Return")
+        game.wait_for_title(TITLES[1])
+        time.sleep(0.3)
+        self.assertEqual(game.titles(), [TITLES[1]])
+        game.xdotool("keydown", "F11")
+        time.sleep(1.2)
+        game.xdotool("keyup", "F11")
+        monitor = game.root.get_geometry()
+        full = (0, 0, monitor.width, monitor.height)
+        self.assertEqual(game.wait_for_client(full, timeout=10), full)
+        time.sleep(0.5)
+        self.assertEqual(game.client_geometry(), full)
+
     def test_full_screen_magnifies_the_board_centred_on_its_monitor(self):
         # F11 fills the monitor (1920×1080 as wine-session starts it): the 693×566 board
         # magnified as far as the monitor's height allows, centred, the background in the margins.

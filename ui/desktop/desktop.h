@@ -32,6 +32,14 @@ public:
     // nothing.
     virtual void keepAwake() = 0;
     virtual void letSleep() = 0;
+    // Whether the platform itself marked the key press being handled as a held key's repeat,
+    // where Qt may have lost track: Qt on Windows forgets the keys that are down when the focus
+    // moves to another window, as it does when the next screen opens.
+    virtual bool pressIsRepeat(int qtKey) const
+    {
+        Q_UNUSED(qtKey);
+        return false;
+    }
 
 Q_SIGNALS:
     void comeForwardRequested();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "desktop.h"
 
+#include <array>
 #include <cstdio>
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
@@ -71,11 +72,29 @@ public:
         }
     }
 
+    bool pressIsRepeat(int qtKey) const override
+    {
+        switch (qtKey) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return m_repeating[VK_RETURN];
+        case Qt::Key_Space:
+            return m_repeating[VK_SPACE];
+        default:
+            return false;
+        }
+    }
+
 protected:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
     {
+        const auto *msg = static_cast<const MSG *>(message);
+        if (msg->message == WM_KEYDOWN && msg->wParam < m_repeating.size()) {
+            // Windows sets bit 30 when the key was already down: a repeat.
+            m_repeating[msg->wParam] = (msg->lParam & (LPARAM {1} << 30)) != 0;
+        }
         if (m_comeForward != 0 && eventType == "windows_generic_MSG"
-            && static_cast<const MSG *>(message)->message == m_comeForward) {
+            && msg->message == m_comeForward) {
             Q_EMIT comeForwardRequested();
             return true;
         }
@@ -83,6 +102,8 @@ protected:
     }
 
 private:
+    // Of each virtual key, whether its last press was a repeat.
+    std::array<bool, 256> m_repeating {};
     UINT m_comeForward;
     HANDLE m_claim = nullptr;
     bool m_awake = false;
