@@ -27,7 +27,18 @@ function(znaibor_rfc2822_date isodate minute out)
     set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
     math(EXPR index "${month} - 1")
     list(GET months ${index} monthName)
-    set(${out} "${weekday}, ${CMAKE_MATCH_3} ${monthName} ${year} 00:0${minute}:00 +0000"
+    # The n-th release of a day stands n minutes after its midnight.
+    math(EXPR hour "${minute} / 60")
+    math(EXPR minute "${minute} % 60")
+    string(LENGTH "${hour}" digits)
+    if(digits LESS 2)
+        set(hour "0${hour}")
+    endif()
+    string(LENGTH "${minute}" digits)
+    if(digits LESS 2)
+        set(minute "0${minute}")
+    endif()
+    set(${out} "${weekday}, ${CMAKE_MATCH_3} ${monthName} ${year} ${hour}:${minute}:00 +0000"
         PARENT_SCOPE)
 endfunction()
 

@@ -4,13 +4,19 @@
 
 #include "desktop.h"
 
+#include <algorithm>
+#include <array>
 #include <QKeyEvent>
 
 namespace {
 
-bool activates(int key)
+// The keys whose hold acts once: the three that press the focused button, and F11, whose
+// shortcut toggles full screen.
+constexpr std::array<int, 4> governed {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space, Qt::Key_F11};
+
+bool isGoverned(int key)
 {
-    return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
+    return std::find(governed.begin(), governed.end(), key) != governed.end();
 }
 
 } // namespace
@@ -23,10 +29,19 @@ KeyRepeatFilter::KeyRepeatFilter(QObject *parent)
 bool KeyRepeatFilter::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ShortcutOverride) {
+        // Sent once to the focused widget before a press: taken here, a repeat starts no
+        // shortcut.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (isGoverned(key->key()) && (key->isAutoRepeat() || isUnmarkedRepeat(*key))) {
+            key->accept();
+            return true;
+        }
+    }
     // Each key comes to its window first, once, and from there to the focused widget.
     if ((type == QEvent::KeyPress || type == QEvent::KeyRelease) && watched->isWindowType()) {
         const auto *key = static_cast<const QKeyEvent *>(event);
-        if (activates(key->key())) {
+        if (isGoverned(key->key())) {
             if (type == QEvent::KeyPress) {
                 return isUnmarkedRepeat(*key);
             }

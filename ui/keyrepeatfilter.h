@@ -9,7 +9,8 @@
 
 class Desktop;
 
-// Holds back the repeats of a held Enter or Space that the platform failed to mark as repeats.
+// Holds back the repeats of a held Enter, Space or F11 that the platform failed to mark as
+// repeats, and every repeat of F11, whose shortcut would toggle full screen on each.
 // It covers the whole application, since the repeat lands on whichever screen opened meanwhile.
 // - X repeats a held key as a release and a press with one timestamp; Qt tells them apart by
 //   peeking for the press when the release comes, and on a loaded machine the press is not there

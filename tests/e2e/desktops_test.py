@@ -111,18 +111,28 @@ class NoDisplay(unittest.TestCase):
         return result.returncode, result.stderr.decode().splitlines()
 
     def test_with_no_display_reachable_it_says_so_in_one_line_and_exits_1(self):
-        # No abort, no core dump, no advice to reinstall: one line naming what was tried.
+        # No abort, no core dump, no advice to reinstall: one line naming what was tried, and
+        # then what Qt found. QT_FATAL_WARNINGS, which makes Qt's first warning fatal, changes
+        # none of it.
         cases = [
-            ("nothing set", game_environment(None), "neither DISPLAY nor WAYLAND_DISPLAY"),
-            ("no server at DISPLAY", game_environment(":97"), '":97"'),
+            ("nothing set", game_environment(None),
+             "no display is set (neither DISPLAY nor WAYLAND_DISPLAY)", "(Qt: "),
+            ("no server at DISPLAY", game_environment(":97"),
+             'no X display answers at DISPLAY ":97"', "(Qt: could not connect to display :97)"),
+            ("no server, warnings fatal", game_environment(":97", QT_FATAL_WARNINGS="1"),
+             'no X display answers at DISPLAY ":97"', "(Qt: could not connect to display :97)"),
+            ("no Wayland server", game_environment(None, WAYLAND_DISPLAY="znaibor-none"),
+             'no Wayland display answers at WAYLAND_DISPLAY "znaibor-none"', "(Qt: "),
         ]
-        for name, env, named in cases:
+        for name, env, named, cause in cases:
             with self.subTest(name):
                 status, lines = self.run_without_window(env)
                 self.assertEqual(status, 1)
                 self.assertEqual(len(lines), 1, lines)
-                self.assertIn(named, lines[0])
-                self.assertTrue(lines[0].startswith("znaibor: "), lines[0])
+                self.assertTrue(lines[0].startswith("znaibor: cannot open a window: " + named),
+                                lines[0])
+                self.assertIn(cause, lines[0])
+                self.assertNotIn("einstall", lines[0])
 
     def test_when_the_x_server_goes_away_mid_game_it_exits_1_with_one_line(self):
         server = XServer()

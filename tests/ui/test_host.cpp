@@ -48,18 +48,40 @@ TEST_F(HostTest, fullScreenCarriesOverUntilTheHostLeavesIt)
     // On the projector each new screen opens in full screen; after Escape, the next one opens as
     // a window. (Where that window stands, the window manager decides: see the end-to-end test.)
     driver.key(Qt::Key_F11);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return window()->isFullScreen(); }));
+    ASSERT_TRUE(fillsItsMonitor());
     for (const Screen screen : {Screen::Form2, Screen::Form3}) {
         pressNext();
         ASSERT_EQ(window()->screen(), screen);
-        EXPECT_TRUE(window()->isFullScreen()) << formName(screen);
-        EXPECT_GT(window()->magnification(), 1.0);
+        EXPECT_TRUE(fillsItsMonitor()) << formName(screen);
+        EXPECT_EQ(window()->magnification(), fullScreenMagnification());
     }
     driver.key(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->isFullScreen(); }));
     pressNext();
     EXPECT_FALSE(window()->isFullScreen());
     EXPECT_EQ(window()->magnification(), 1.0);
+}
+
+// F11 toggles once per press however long it is held, whether or not the platform marked the
+// repeats, and pressed again it leaves full screen.
+TEST_F(HostTest, f11TogglesOncePerPressHoweverLongItIsHeld)
+{
+    driver.keyPress(Qt::Key_F11);
+    ASSERT_TRUE(fillsItsMonitor());
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        driver.keyRelease(Qt::Key_F11, Qt::NoModifier, true);
+        driver.keyPress(Qt::Key_F11, Qt::NoModifier, true);
+        settle();
+    }
+    for (int repeat = 0; repeat < 3; ++repeat) {
+        driver.unmarkedRepeat(Qt::Key_F11);
+        settle();
+    }
+    driver.keyRelease(Qt::Key_F11);
+    settle();
+    EXPECT_TRUE(fillsItsMonitor());
+    driver.key(Qt::Key_F11);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window()->isFullScreen(); }));
 }
 
 TEST_F(HostTest, aDesktopCloseEndsTheProgramOnEveryScreen)

@@ -4,12 +4,14 @@
 
 #include "driver.h"
 #include "flatbutton.h"
+#include "layouts.h"
 #include "pixels.h"
 #include "printers.h"
 #include "qtext.h"
 #include "screenhost.h"
 #include "screenwindow.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <QCoreApplication>
@@ -48,6 +50,22 @@ protected:
             EXPECT_TRUE(QTest::qWaitForWindowActive(open));
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Full screen as the host sees it: the window at its monitor's size, whatever that size is.
+    bool fillsItsMonitor() const
+    {
+        return QTest::qWaitFor([this] {
+            return window() && window()->isFullScreen()
+                && window()->size() == window()->QWidget::screen()->size();
+        });
+    }
+
+    qreal fullScreenMagnification() const
+    {
+        const QSize monitor = window()->QWidget::screen()->size();
+        return std::min(
+            qreal(monitor.width()) / clientWidth, qreal(monitor.height()) / clientHeight);
     }
 
     void pressNext()

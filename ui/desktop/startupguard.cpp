@@ -6,82 +6,92 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
-#include <optional>
-#include <QByteArray>
-#include <QString>
-#include <QtGlobal>
-#include <vector>
 
 namespace {
 
-struct Held
+StartupGuard *guard = nullptr;
+
+// Qt's own count: a number, or 1 for any other value that is set.
+int fatalCount(const char *variable)
 {
-    std::string noDisplayMessage;
-    std::vector<QByteArray> messages;
-    QtMessageHandler previous = nullptr;
-};
-
-std::optional<Held> held;
-QtMessageHandler passOnTo = nullptr;
-
-// After the start, messages go out as Qt writes them, but a message that two threads both give
-// at once (Qt's Wayland connection tells of its end from its event thread and its main thread)
-// is said once.
-void passOnOnce(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    static std::mutex order;
-    static QString last;
-    const std::lock_guard lock(order);
-    if (message == last) {
-        return;
-    }
-    last = message;
-    passOnTo(type, context, message);
-}
-
-std::mutex holding;
-
-void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    std::unique_lock lock(holding);
-    if (!held) {
-        // The start was over while this thread waited.
-        lock.unlock();
-        passOnOnce(type, context, message);
-        return;
-    }
-    if (type == QtFatalMsg) {
-        Desktop::tellStartupFailure(held->noDisplayMessage);
-        // Nothing crashed: leave without abort()'s core dump.
-        std::_Exit(EXIT_FAILURE);
-    }
-    held->messages.push_back(qFormatLogMessage(type, context, message).toLocal8Bit());
+    bool number = false;
+    const int count = qEnvironmentVariableIntValue(variable, &number);
+    return number ? count : (qEnvironmentVariableIsEmpty(variable) ? 0 : 1);
 }
 
 } // namespace
 
 StartupGuard::StartupGuard(std::string noDisplayMessage)
+    : m_noDisplayMessage(std::move(noDisplayMessage))
+    , m_fatalCriticals(fatalCount("QT_FATAL_CRITICALS"))
+    , m_fatalWarnings(fatalCount("QT_FATAL_WARNINGS"))
 {
-    held.emplace(Held {std::move(noDisplayMessage), {}, nullptr});
-    held->previous = qInstallMessageHandler(holdMessage);
+    guard = this;
+    m_previous = qInstallMessageHandler(handle);
 }
 
 StartupGuard::~StartupGuard()
 {
     started();
+    qInstallMessageHandler(m_previous);
+    guard = nullptr;
 }
 
 void StartupGuard::started()
 {
-    if (!held) {
+    const std::lock_guard lock(m_order);
+    if (!m_starting) {
         return;
     }
-    const std::lock_guard lock(holding);
-    passOnTo = held->previous;
-    qInstallMessageHandler(passOnOnce);
-    for (const QByteArray &message : held->messages) {
+    m_starting = false;
+    for (const QByteArray &message : m_held) {
         std::fprintf(stderr, "%s\n", message.constData());
     }
-    held.reset();
+    m_held.clear();
+    m_causes.clear();
+}
+
+bool StartupGuard::endsTheStart(QtMsgType type)
+{
+    if (type == QtFatalMsg) {
+        return true;
+    }
+    if (type == QtCriticalMsg && m_fatalCriticals > 0 && --m_fatalCriticals == 0) {
+        return true;
+    }
+    return (type == QtWarningMsg || type == QtCriticalMsg) && m_fatalWarnings > 0
+        && --m_fatalWarnings == 0;
+}
+
+void StartupGuard::fail(const QString &message)
+{
+    // What Qt found first is the cause (the server refused, a library is missing); its closing
+    // advice to reinstall is not.
+    QString cause = m_causes.empty() ? message : m_causes.front();
+    cause = cause.simplified();
+    Desktop::tellStartupFailure(m_noDisplayMessage + " (Qt: " + cause.toStdString() + ")");
+    // Nothing crashed: leave without abort()'s core dump.
+    std::_Exit(EXIT_FAILURE);
+}
+
+void StartupGuard::handle(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    StartupGuard &self = *guard;
+    const std::lock_guard lock(self.m_order);
+    if (self.m_starting) {
+        if (self.endsTheStart(type)) {
+            self.fail(message);
+        }
+        self.m_causes.push_back(message);
+        self.m_held.push_back(qFormatLogMessage(type, context, message).toLocal8Bit());
+        return;
+    }
+    // After the start, messages go out as Qt writes them, but a message that two threads both
+    // give at once (Qt's Wayland connection tells of its end from its event thread and its main
+    // thread) is said once.
+    if (message == self.m_last) {
+        return;
+    }
+    self.m_last = message;
+    self.m_previous(type, context, message);
 }

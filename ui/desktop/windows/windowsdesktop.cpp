@@ -80,6 +80,8 @@ public:
             return m_repeating[VK_RETURN];
         case Qt::Key_Space:
             return m_repeating[VK_SPACE];
+        case Qt::Key_F11:
+            return m_repeating[VK_F11];
         default:
             return false;
         }

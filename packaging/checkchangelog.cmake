@@ -1,0 +1,22 @@
+# Checks the Debian changelog made from a changelog with a dozen releases on one day: each entry
+# gets a valid time, one minute after the one before it (debian/changelog is newest first).
+include(${CMAKE_CURRENT_LIST_DIR}/debianchangelog.cmake)
+set(markdown "# Changelog\n")
+foreach(release RANGE 12 1 -1)
+    string(APPEND markdown "\n## 1.0.${release} (2026-12-22)\n\n- Release ${release}.\n")
+endforeach()
+file(WRITE ${SCRATCH}/CHANGELOG.md "${markdown}")
+znaibor_debian_changelog(${SCRATCH}/CHANGELOG.md znaibor "A Host <host@localhost>"
+    ${SCRATCH}/changelog)
+file(STRINGS ${SCRATCH}/changelog signatures REGEX "^ -- ")
+set(expected "")
+foreach(minute RANGE 11 0 -1)
+    if(minute LESS 10)
+        set(minute "0${minute}")
+    endif()
+    list(APPEND expected " -- A Host <host@localhost>  Tue, 22 Dec 2026 00:${minute}:00 +0000")
+endforeach()
+if(NOT signatures STREQUAL expected)
+    string(REPLACE ";" "\n" signatures "${signatures}")
+    message(FATAL_ERROR "the releases of one day are stamped:\n${signatures}")
+endif()
