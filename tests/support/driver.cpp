@@ -130,6 +130,12 @@ void Driver::key(int key, Qt::KeyboardModifiers modifiers)
     keyRelease(key, modifiers);
 }
 
+void Driver::unstampedKey(int key, Qt::KeyboardModifiers modifiers)
+{
+    sendKey(QEvent::KeyPress, key, modifiers, false, 0);
+    sendKey(QEvent::KeyRelease, key, modifiers, false, 0);
+}
+
 void Driver::pause()
 {
     wait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 100);

@@ -33,6 +33,9 @@ public:
         int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false);
     // A press and release to the focused window.
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // A press and release stamped 0, as XSendEvent, QTest and some remote controls and
+    // assistive tools send them.
+    void unstampedKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     // One repeat of a held key as X sends it, a release and a press with one timestamp, which
     // the platform failed to mark as a repeat (it does so on a loaded machine).
     void unmarkedRepeat(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

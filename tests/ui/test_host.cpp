@@ -266,6 +266,41 @@ TEST_F(HostTest, everyActivatingKeyPressesOnceHoweverLongItIsHeld)
     }
 }
 
+struct FreshPress
+{
+    const char *name;
+    void (Driver::*send)(int, Qt::KeyboardModifiers);
+    int key;
+    Qt::KeyboardModifiers modifiers;
+};
+
+class EveryFreshPress : public HostTest, public ::testing::WithParamInterface<FreshPress>
+{
+};
+
+// Presses that are not repeats each press once, whatever their timestamps say: synthetic input
+// stamps every event 0, which tells nothing about repeats.
+TEST_P(EveryFreshPress, pressesTheFocusedButton)
+{
+    const FreshPress &press = GetParam();
+    for (const Screen expected : {Screen::Form2, Screen::Form3, Screen::Form4}) {
+        (driver.*press.send)(press.key, press.modifiers);
+        settle();
+        ASSERT_TRUE(window());
+        EXPECT_EQ(window()->screen(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(StampedOrNot, EveryFreshPress,
+    ::testing::Values(FreshPress {"Return", &Driver::key, Qt::Key_Return, Qt::NoModifier},
+        FreshPress {"ReturnStamped0", &Driver::unstampedKey, Qt::Key_Return, Qt::NoModifier},
+        FreshPress {
+            "KeypadEnterStamped0", &Driver::unstampedKey, Qt::Key_Enter, Qt::KeypadModifier},
+        FreshPress {"SpaceStamped0", &Driver::unstampedKey, Qt::Key_Space, Qt::NoModifier}),
+    [](const ::testing::TestParamInfo<FreshPress> &tested) {
+        return std::string(tested.param.name);
+    });
+
 enum class Opening { Click, DoubleClick, Enter };
 
 class FirstDoubleClick : public HostTest, public ::testing::WithParamInterface<Opening>
