@@ -15,7 +15,7 @@ void Walk::start()
         return;
     }
     m_started = true;
-    open(Screen::Form1);
+    open(walkOrder.front().screen);
     finishEvent();
 }
 

@@ -359,9 +359,10 @@ class Game:
         origin = self.window.translate_coords(self.root, 0, 0)
         return (-origin.x, -origin.y, geometry.width, geometry.height)
 
-    def wait_for_client(self, expected, timeout=5.0):
+    def wait_for_client(self, expected, timeout=15.0):
         """The client area once the window manager has placed it as expected, or where it stands
-        at the end."""
+        at the end. The deadline is generous: under the sanitizers on two loaded cores, a 4K
+        monitor takes seconds."""
         deadline = time.monotonic() + timeout
         while self.client_geometry() != expected and time.monotonic() < deadline:
             time.sleep(0.05)
@@ -386,7 +387,7 @@ class Game:
         """The colour at a point of the client area."""
         return self.pixels((x, y, 1, 1))[0][0]
 
-    def wait_for_pixel(self, x, y, colour, timeout=5.0):
+    def wait_for_pixel(self, x, y, colour, timeout=15.0):
         """The colour at a point once the window has repainted, or what it shows at the end."""
         deadline = time.monotonic() + timeout
         while True:

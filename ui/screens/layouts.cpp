@@ -78,7 +78,7 @@ constexpr std::array<ControlLayout, 8> form5 {{
     {"Command6", Kind::End, -1, 448, 496, 225, 41, Font::SmallAnswer, ColourRole::End, 6},
 }};
 
-constexpr std::array<ScreenLayout, 5> layouts {{
+constexpr std::array<ScreenLayout, game::walkOrder.size()> layouts {{
     {Screen::Form1, Picture::TitleBackground, form1},
     {Screen::Form2, Picture::RoundBackground, form2},
     {Screen::Form3, Picture::RoundBackground, form3},
@@ -86,11 +86,14 @@ constexpr std::array<ScreenLayout, 5> layouts {{
     {Screen::Form5, Picture::RoundBackground, form5},
 }};
 
-// screenLayout() finds a screen's layout by its place in the walk.
+// Each layout stands at its screen's place in the walk.
 static_assert(
     [] {
+        if (layouts.size() != game::walkOrder.size()) {
+            return false;
+        }
         for (std::size_t index = 0; index < layouts.size(); ++index) {
-            if (layouts[index].screen != static_cast<Screen>(index)) {
+            if (layouts[index].screen != game::walkOrder[index].screen) {
                 return false;
             }
         }
@@ -102,7 +105,7 @@ static_assert(
 
 const ScreenLayout &screenLayout(game::Screen screen)
 {
-    return layouts[static_cast<std::size_t>(screen)];
+    return layouts[game::walkIndex(screen)];
 }
 
 bool screenShows(game::Screen screen, Picture picture)

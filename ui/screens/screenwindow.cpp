@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "screenwindow.h"
 
+#include "accessibility.h"
+#include "bannerlabel.h"
 #include "content.h"
 #include "flatbutton.h"
 #include "qtext.h"
@@ -9,7 +11,6 @@
 
 #include <algorithm>
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QElapsedTimer>
@@ -48,26 +49,13 @@ QElapsedTimer &pointerLastMoved()
     return timer;
 }
 
-// A screen is a window of its own to assistive tools, named by its caption, as a main window is.
-QAccessibleInterface *accessibleScreen(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("ScreenWindow") && object && object->isWidgetType()) {
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    }
-    return nullptr;
-}
-
 } // namespace
 
 ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
     : QWidget(parent)
     , m_layout(layout)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleScreen);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled)
+    installAccessibility();
     const int number = static_cast<int>(layout.screen) + 1;
     setObjectName(QStringLiteral("Form%1").arg(number));
     setWindowTitle(toQString(game::windowCaption(layout.screen)));
@@ -86,17 +74,14 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
             QPalette palette = m_question->palette();
             palette.setColor(QPalette::WindowText, colour(control.colour));
             m_question->setPalette(palette);
-            m_placed.push_back({m_question, geometry});
+            m_placed.push_back({m_question, m_question, geometry});
             break;
         }
         case ControlKind::Banner: {
-            m_banner = new QLabel(this);
-            m_banner->setObjectName(QString::fromLatin1(control.objectName));
-            m_banner->setGeometry(geometry);
-            m_banner->setScaledContents(true);
-            m_banner->setPixmap(picture(Picture::Banner));
-            m_banner->setAccessibleName(toQString(game::text::gameName));
-            m_placed.push_back({m_banner, geometry});
+            auto *banner = new BannerLabel(this);
+            banner->setObjectName(QString::fromLatin1(control.objectName));
+            banner->setGeometry(geometry);
+            m_placed.push_back({banner, banner, geometry});
             break;
         }
         case ControlKind::Next:
@@ -259,14 +244,7 @@ void ScreenWindow::placeControls()
         placed.widget->setGeometry(left, top,
             qRound(origin.x() + (design.left() + design.width()) * factor) - left,
             qRound(origin.y() + (design.top() + design.height()) * factor) - top);
-        if (auto *button = qobject_cast<FlatButton *>(placed.widget)) {
-            button->setMagnification(factor, design.size());
-        } else if (auto *question = qobject_cast<QuestionLabel *>(placed.widget)) {
-            question->setMagnification(factor, design.size());
-        }
-    }
-    if (m_banner) {
-        m_banner->setPixmap(picture(Picture::Banner, factor));
+        placed.control->setMagnification(factor, design.size());
     }
     update();
 }
@@ -277,7 +255,7 @@ FlatButton *ScreenWindow::addButton(const ControlLayout &control)
     button->setObjectName(QString::fromLatin1(control.objectName));
     const QRect geometry(control.x, control.y, control.width, control.height);
     button->setGeometry(geometry);
-    m_placed.push_back({button, geometry});
+    m_placed.push_back({button, button, geometry});
     button->setFont(fontFor(control.font));
     button->setFaceColour(colour(control.colour));
     button->setText(toQString(fixedCaption(control.kind)));
@@ -291,14 +269,16 @@ FlatButton *ScreenWindow::addButton(const ControlLayout &control)
         connect(button, &FlatButton::clicked, this, &ScreenWindow::endRequested);
         break;
     case ControlKind::ChangeQuestion:
-        connect(button, &FlatButton::clicked, this, [this] { changeQuestionPressed(); });
+        connect(button, &FlatButton::clicked, this,
+            [this] { Q_EMIT controlPressed(ControlKind::ChangeQuestion, -1); });
         break;
     case ControlKind::Answer: {
         const int slot = control.slot;
         m_answers[static_cast<std::size_t>(slot)] = button;
         button->setBlankName(
             QStringLiteral("%1 %2").arg(toQString(game::text::answerPlace)).arg(slot + 1));
-        connect(button, &FlatButton::clicked, this, [this, slot] { answerPressed(slot); });
+        connect(button, &FlatButton::clicked, this,
+            [this, slot] { Q_EMIT controlPressed(ControlKind::Answer, slot); });
         break;
     }
     case ControlKind::Question:
@@ -317,10 +297,6 @@ FlatButton *ScreenWindow::answerButton(int slot) const
 {
     return game::isSlot(slot) ? m_answers[static_cast<std::size_t>(slot)] : nullptr;
 }
-
-void ScreenWindow::answerPressed(int) { }
-
-void ScreenWindow::changeQuestionPressed() { }
 
 void ScreenWindow::showQuestion(std::string_view text)
 {

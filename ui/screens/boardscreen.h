@@ -15,10 +15,8 @@ public:
 
     const game::BoardRound &round() const { return m_round; }
 
-protected:
-    void answerPressed(int slot) override;
-
 private:
+    void reveal(int slot);
     void showSlot(int slot);
 
     game::BoardRound m_round;

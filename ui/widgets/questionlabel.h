@@ -12,14 +12,14 @@
 // The question: a transparent label whose lines are centred from the top and cut at the bottom.
 // Magnified, it lays its text out at the design size and draws it larger, so that the lines
 // break where they break on the design.
-class QuestionLabel : public QLabel
+class QuestionLabel : public QLabel, public Magnifiable
 {
     Q_OBJECT
 
 public:
     explicit QuestionLabel(QWidget *parent = nullptr);
 
-    void setMagnification(qreal factor, QSize designSize);
+    void setMagnification(qreal factor, QSize designSize) override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -23,3 +23,16 @@ struct Magnification
         return true;
     }
 };
+
+// A control that draws itself larger in full screen from its design size; the screen tells each
+// of its controls through this, whatever kind it is.
+class Magnifiable
+{
+public:
+    // Drawn larger by factor, everything as at its design size: the same line breaks, only
+    // magnified. Factor 1 draws it as it is.
+    virtual void setMagnification(qreal factor, QSize designSize) = 0;
+
+protected:
+    ~Magnifiable() = default;
+};

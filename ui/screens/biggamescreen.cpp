@@ -6,15 +6,22 @@ BigGameScreen::BigGameScreen(const ScreenLayout &layout, QWidget *parent)
     : ScreenWindow(layout, parent)
 {
     showBoard();
+    connect(this, &ScreenWindow::controlPressed, this, [this](ControlKind kind, int slot) {
+        if (kind == ControlKind::Answer) {
+            reveal(slot);
+        } else if (kind == ControlKind::ChangeQuestion) {
+            changeQuestion();
+        }
+    });
 }
 
-void BigGameScreen::answerPressed(int slot)
+void BigGameScreen::reveal(int slot)
 {
     m_bigGame.reveal(slot);
     showSlot(slot);
 }
 
-void BigGameScreen::changeQuestionPressed()
+void BigGameScreen::changeQuestion()
 {
     m_bigGame.changeQuestion();
     showBoard();

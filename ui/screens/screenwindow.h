@@ -11,6 +11,7 @@
 #include <string_view>
 
 class FlatButton;
+class Magnifiable;
 class QLabel;
 class QScreen;
 class QuestionLabel;
@@ -46,11 +47,11 @@ Q_SIGNALS:
     void closeRequested();
     // The window has been drawn for the first time: the players see it.
     void firstPainted();
+    // A control of the screen's own was pressed: an answer (with its slot) or the change of
+    // question. Next and End have signals of their own, for the host.
+    void controlPressed(ControlKind kind, int slot);
 
 protected:
-    virtual void answerPressed(int slot);
-    virtual void changeQuestionPressed();
-
     void showQuestion(std::string_view text);
     // Shows an answer slot; state is what a screen reader says of it ("скрыт", "открыт").
     void showAnswer(
@@ -75,13 +76,13 @@ private:
     struct Placed
     {
         QWidget *widget;
+        Magnifiable *control;
         QRect design;
     };
 
     const ScreenLayout &m_layout;
     std::array<FlatButton *, 5> m_answers {};
     QuestionLabel *m_question = nullptr;
-    QLabel *m_banner = nullptr;
     std::vector<Placed> m_placed;
     qreal m_magnification = 1.0;
     // Where the magnified design's corner stands: in the middle of the monitor in full screen.

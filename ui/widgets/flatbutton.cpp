@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "flatbutton.h"
 
+#include "accessibility.h"
+
 #include <QAccessible>
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -13,71 +14,12 @@ namespace {
 // The focus mark sits this far inside the face, clear of the edge.
 constexpr int focusInset = 3;
 
-// What assistive tools read of a FlatButton: a button that can be pressed, named by its caption
-// or, while the caption is empty, by its blank name.
-class FlatButtonAccessible : public QAccessibleWidget
-{
-public:
-    explicit FlatButtonAccessible(FlatButton *button)
-        : QAccessibleWidget(button, QAccessible::Button)
-    {
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name) {
-            const FlatButton *button = flatButton();
-            if (!button->accessibleName().isEmpty()) {
-                return button->accessibleName();
-            }
-            return button->text().isEmpty() ? button->blankName() : button->text();
-        }
-        return QAccessibleWidget::text(kind);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State state = QAccessibleWidget::state();
-        state.pressed = flatButton()->isDown();
-        return state;
-    }
-
-    QStringList actionNames() const override
-    {
-        return QStringList {pressAction()} + QAccessibleWidget::actionNames();
-    }
-
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction()) {
-            flatButton()->click();
-            return;
-        }
-        QAccessibleWidget::doAction(action);
-    }
-
-private:
-    FlatButton *flatButton() const { return static_cast<FlatButton *>(widget()); }
-};
-
-QAccessibleInterface *accessibleFlatButton(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("FlatButton") && object && object->isWidgetType()) {
-        return new FlatButtonAccessible(static_cast<FlatButton *>(object));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 FlatButton::FlatButton(QWidget *parent)
     : QAbstractButton(parent)
 {
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(accessibleFlatButton);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled)
+    installAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

@@ -15,11 +15,9 @@ public:
 
     const game::BigGame &bigGame() const { return m_bigGame; }
 
-protected:
-    void answerPressed(int slot) override;
-    void changeQuestionPressed() override;
-
 private:
+    void reveal(int slot);
+    void changeQuestion();
     void showBoard();
     void showSlot(int slot);
 

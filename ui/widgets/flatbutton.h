@@ -9,7 +9,7 @@
 
 // A push button whose face is exactly its colour, with its caption centred both ways and broken
 // at spaces onto further lines. Only the pressed look and the focus mark come from the style.
-class FlatButton : public QAbstractButton
+class FlatButton : public QAbstractButton, public Magnifiable
 {
     Q_OBJECT
 
@@ -19,9 +19,7 @@ public:
     QColor faceColour() const { return m_faceColour; }
     void setFaceColour(const QColor &colour);
 
-    // Drawn larger by factor, everything as at its design size: the same line breaks, only
-    // magnified. Factor 1 draws it as it is.
-    void setMagnification(qreal factor, QSize designSize);
+    void setMagnification(qreal factor, QSize designSize) override;
 
     // The name screen readers give the button while its caption is empty; with a caption, the
     // caption is its name. A change of caption announces the new name.

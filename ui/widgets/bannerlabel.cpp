@@ -1,0 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "bannerlabel.h"
+
+#include "content.h"
+#include "look.h"
+#include "qtext.h"
+
+BannerLabel::BannerLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setScaledContents(true);
+    setPixmap(::picture(Picture::Banner));
+    setAccessibleName(toQString(game::text::gameName));
+}
+
+void BannerLabel::setMagnification(qreal factor, QSize)
+{
+    setPixmap(::picture(Picture::Banner, factor));
+}
