@@ -3,7 +3,7 @@
 #include "screenhost.h"
 
 #include "desktop.h"
-#include "keyrepeatfilter.h"
+#include "inputpolicy.h"
 #include "layouts.h"
 #include "look.h"
 #include "screenfactory.h"
@@ -14,10 +14,10 @@
 
 ScreenHost::ScreenHost(QObject *parent)
     : QObject(parent)
-    , m_repeats(new KeyRepeatFilter(this))
+    , m_input(new InputPolicy(this))
     , m_place(firstScreenX, firstScreenY, clientWidth, clientHeight)
 {
-    QCoreApplication::instance()->installEventFilter(m_repeats);
+    QCoreApplication::instance()->installEventFilter(m_input);
 }
 
 ScreenHost::~ScreenHost()
@@ -33,7 +33,7 @@ void ScreenHost::start()
 void ScreenHost::attach(Desktop *desktop)
 {
     m_desktop = desktop;
-    m_repeats->attach(desktop);
+    m_input->attach(desktop);
     connect(desktop, &Desktop::comeForwardRequested, this, &ScreenHost::bringForward);
     connect(desktop, &Desktop::watchedWindowDestroyed, this, [this] { m_walk.closeOpenScreen(); });
     connect(desktop, &Desktop::endRequested, this, &ScreenHost::endWithStatus);

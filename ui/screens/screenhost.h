@@ -10,7 +10,7 @@
 #include <QRect>
 #include <QScreen>
 
-class KeyRepeatFilter;
+class InputPolicy;
 class ScreenWindow;
 class Desktop;
 
@@ -51,7 +51,7 @@ private:
     };
 
     game::Walk m_walk {this};
-    KeyRepeatFilter *m_repeats;
+    InputPolicy *m_input;
     std::unique_ptr<ScreenWindow, DeleteLater> m_window;
     // Where the last screen stood, so that the next one appears in its place.
     QRect m_place;

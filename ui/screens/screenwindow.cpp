@@ -20,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QShortcut>
 
 namespace {
 
@@ -104,7 +103,6 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
     if (!m_tabOrder.empty()) {
         m_tabOrder.front()->setFocus(Qt::OtherFocusReason);
     }
-    installEventFilter(this);
     m_pointerRest.setSingleShot(true);
     m_pointerRest.setInterval(pointerRestTime);
     connect(&m_pointerRest, &QTimer::timeout, this, [this] {
@@ -123,24 +121,15 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
             showPointer();
         }
     });
+}
 
-    // F11 shows the screen on the whole monitor, magnified; Escape, or F11 again, leaves.
-    auto *fullScreen = new QShortcut(QKeySequence(Qt::Key_F11), this);
-    fullScreen->setAutoRepeat(false);
-    connect(fullScreen, &QShortcut::activated, this, [this] {
-        if (isFullScreen()) {
-            leaveFullScreen();
-        } else {
-            enterFullScreen(QWidget::screen());
-        }
-    });
-    auto *leave = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    leave->setAutoRepeat(false);
-    connect(leave, &QShortcut::activated, this, [this] {
-        if (isFullScreen()) {
-            leaveFullScreen();
-        }
-    });
+void ScreenWindow::toggleFullScreen()
+{
+    if (isFullScreen()) {
+        leaveFullScreen();
+    } else {
+        enterFullScreen(QWidget::screen());
+    }
 }
 
 void ScreenWindow::enterFullScreen(QScreen *monitor)
@@ -259,7 +248,6 @@ FlatButton *ScreenWindow::addButton(const ControlLayout &control)
     button->setFont(fontFor(control.font));
     button->setFaceColour(colour(control.colour));
     button->setText(toQString(fixedCaption(control.kind)));
-    button->installEventFilter(this);
 
     switch (control.kind) {
     case ControlKind::Next:
@@ -395,50 +383,8 @@ void ScreenWindow::mouseMoveEvent(QMouseEvent *event)
     QWidget::mouseMoveEvent(event);
 }
 
-void ScreenWindow::keyPressEvent(QKeyEvent *event)
-{
-    // The digits 1 to 5, on the main row or the keypad, reveal that answer, as a presenter's
-    // remote or a host who hears the team call an answer out expects.
-    const int slot = event->key() - Qt::Key_1;
-    if (game::isSlot(slot) && answerButton(slot)) {
-        if (!event->isAutoRepeat()) {
-            answerButton(slot)->click();
-        }
-        event->accept();
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void ScreenWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();
     Q_EMIT closeRequested();
-}
-
-bool ScreenWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        m_freshPressSeen = true;
-        break;
-    case QEvent::MouseButtonDblClick:
-        // Qt turns the second press of a double-click into this event. Before any press of its
-        // own, it can only belong to the click that opened the screen.
-        if (!m_freshPressSeen) {
-            m_freshPressSeen = true;
-            m_swallowRelease = true;
-            return true;
-        }
-        break;
-    case QEvent::MouseButtonRelease:
-        if (m_swallowRelease) {
-            m_swallowRelease = false;
-            return true;
-        }
-        break;
-    default:
-        break;
-    }
-    return QWidget::eventFilter(watched, event);
 }

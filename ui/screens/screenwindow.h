@@ -34,6 +34,8 @@ public:
     // F11's full screen on a monitor, and back to the window's place.
     void enterFullScreen(QScreen *monitor);
     void leaveFullScreen();
+    // F11: full screen on the window's own monitor, or back.
+    void toggleFullScreen();
     // Where this screen stands as a window, or stood before it was enlarged; moved onto a
     // monitor when it lies on none that is still there.
     QRect placeAsWindow() const;
@@ -61,9 +63,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     FlatButton *addButton(const ControlLayout &control);
@@ -98,8 +98,4 @@ private:
     QPoint m_pointerAt;
     bool m_painted = false;
     std::vector<FlatButton *> m_tabOrder;
-    // The click that opened this screen may be the first half of a double-click: its second
-    // press lands here, and must not press whatever button now lies under the pointer.
-    bool m_freshPressSeen = false;
-    bool m_swallowRelease = false;
 };

@@ -5,7 +5,6 @@
 #include "accessibility.h"
 
 #include <QAccessible>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -88,22 +87,4 @@ void FlatButton::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(face.adjusted(focusInset, focusInset, -focusInset - 1, -focusInset - 1));
     }
-}
-
-void FlatButton::keyPressEvent(QKeyEvent *event)
-{
-    // Enter presses the focused button as Space does. A held key's repeats are never a fresh
-    // press: they must not run through the screens or the questions.
-    const int key = event->key();
-    const bool activates = key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space;
-    if (activates && event->isAutoRepeat()) {
-        event->accept();
-        return;
-    }
-    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-        event->accept();
-        click();
-        return;
-    }
-    QAbstractButton::keyPressEvent(event);
 }

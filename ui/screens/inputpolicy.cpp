@@ -1,0 +1,184 @@
+// SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
+// SPDX-License-Identifier: MIT
+#include "inputpolicy.h"
+
+#include "desktop.h"
+#include "flatbutton.h"
+#include "screenwindow.h"
+
+#include <algorithm>
+#include <array>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+
+enum class KeyAction { PressFocused, ToggleFullScreen, LeaveFullScreen, Reveal };
+
+struct KeyRule
+{
+    int key;
+    KeyAction action;
+    int slot; // the answer a digit reveals; -1 for the other keys
+};
+
+// Every key the game gives a meaning; each acts once however long it is held. Space presses
+// the focused button on release, as every button does; here only its repeats are dropped.
+constexpr std::array<KeyRule, 10> keys {{
+    {Qt::Key_Return, KeyAction::PressFocused, -1},
+    {Qt::Key_Enter, KeyAction::PressFocused, -1},
+    {Qt::Key_Space, KeyAction::PressFocused, -1},
+    {Qt::Key_F11, KeyAction::ToggleFullScreen, -1},
+    {Qt::Key_Escape, KeyAction::LeaveFullScreen, -1},
+    {Qt::Key_1, KeyAction::Reveal, 0},
+    {Qt::Key_2, KeyAction::Reveal, 1},
+    {Qt::Key_3, KeyAction::Reveal, 2},
+    {Qt::Key_4, KeyAction::Reveal, 3},
+    {Qt::Key_5, KeyAction::Reveal, 4},
+}};
+
+const KeyRule *ruleFor(int key)
+{
+    const auto *rule
+        = std::find_if(keys.begin(), keys.end(), [key](const KeyRule &r) { return r.key == key; });
+    return rule == keys.end() ? nullptr : rule;
+}
+
+// The screen a widget's event belongs to, if it is one of the game's.
+ScreenWindow *screenOf(QObject *watched)
+{
+    if (!watched->isWidgetType()) {
+        return nullptr;
+    }
+    return qobject_cast<ScreenWindow *>(static_cast<QWidget *>(watched)->window());
+}
+
+} // namespace
+
+InputPolicy::InputPolicy(QObject *parent)
+    : QObject(parent)
+{
+}
+
+bool InputPolicy::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (handleKey(watched, *static_cast<QKeyEvent *>(event))) {
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease:
+        if (handleMouse(watched, *event)) {
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool InputPolicy::isRepeat(const QKeyEvent &press) const
+{
+    if (press.isAutoRepeat()) {
+        return true;
+    }
+    if (m_desktop && m_desktop->pressIsRepeat(press.key())) {
+        return true;
+    }
+    const auto release = m_lastRelease.find(press.key());
+    return release != m_lastRelease.end() && release->second != 0
+        && release->second == press.timestamp();
+}
+
+bool InputPolicy::handleKey(QObject *watched, QKeyEvent &key)
+{
+    const KeyRule *rule = ruleFor(key.key());
+    if (!rule) {
+        return false;
+    }
+    // Each key comes to its window first, once: there it is told a fresh press from a repeat,
+    // and a repeat goes no further.
+    if (watched->isWindowType()) {
+        if (key.type() == QEvent::KeyRelease) {
+            m_lastRelease[key.key()] = key.timestamp();
+            return false;
+        }
+        return isRepeat(key);
+    }
+    // Then to the focused widget, and from there to its parents unless it is taken: it acts
+    // where it lands first.
+    ScreenWindow *screen = screenOf(watched);
+    if (!screen || key.type() != QEvent::KeyPress) {
+        return false;
+    }
+    if (key.isAutoRepeat()) {
+        return true;
+    }
+    switch (rule->action) {
+    case KeyAction::PressFocused:
+        if (key.key() == Qt::Key_Space) {
+            return false;
+        }
+        if (auto *button = qobject_cast<FlatButton *>(watched)) {
+            button->click();
+            return true;
+        }
+        return false;
+    case KeyAction::ToggleFullScreen:
+        screen->toggleFullScreen();
+        return true;
+    case KeyAction::LeaveFullScreen:
+        if (screen->isFullScreen()) {
+            screen->leaveFullScreen();
+        }
+        return true;
+    case KeyAction::Reveal:
+        if (FlatButton *answer = screen->answerButton(rule->slot)) {
+            answer->click();
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+bool InputPolicy::handleMouse(QObject *watched, QEvent &event)
+{
+    ScreenWindow *screen = screenOf(watched);
+    if (!screen) {
+        return false;
+    }
+    auto [gestures, added] = m_gestures.try_emplace(screen);
+    if (added) {
+        connect(screen, &QObject::destroyed, this,
+            [this](QObject *gone) { m_gestures.erase(gone); });
+    }
+    Gestures &seen = gestures->second;
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        seen.freshPressSeen = true;
+        return false;
+    case QEvent::MouseButtonDblClick:
+        // Qt turns the second press of a double-click into this event. Before any press of the
+        // screen's own, it can only belong to the click that opened the screen.
+        if (!seen.freshPressSeen) {
+            seen.freshPressSeen = true;
+            seen.swallowRelease = true;
+            return true;
+        }
+        return false;
+    case QEvent::MouseButtonRelease:
+        if (seen.swallowRelease) {
+            seen.swallowRelease = false;
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
