@@ -15,6 +15,7 @@ RequestExecutionLevel user
 InstallDir "$LOCALAPPDATA\Programs\ZNAIBOR"
 InstallDirRegKey HKCU "Software\ZNAIBOR" "InstallDir"
 SetCompressor /SOLID lzma
+BrandingText "ЗНАЙБОР ${VERSION}"
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey /LANG=1049 "ProductName" "ЗНАЙБОР"

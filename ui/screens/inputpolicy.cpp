@@ -155,8 +155,8 @@ bool InputPolicy::handleMouse(QObject *watched, QEvent &event)
     }
     auto [gestures, added] = m_gestures.try_emplace(screen);
     if (added) {
-        connect(screen, &QObject::destroyed, this,
-            [this](QObject *gone) { m_gestures.erase(gone); });
+        connect(
+            screen, &QObject::destroyed, this, [this](QObject *gone) { m_gestures.erase(gone); });
     }
     Gestures &seen = gestures->second;
     switch (event.type()) {
