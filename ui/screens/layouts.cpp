@@ -14,24 +14,39 @@ using Kind = ControlKind;
 using Font = FontRole;
 
 // The Next button stands in the same place on the title screen and the three board rounds.
-constexpr ControlLayout next {
-    "Command1", Kind::Next, -1, 560, 496, 113, 41, Font::Navigation, ColourRole::Navigation, 0};
+constexpr ControlLayout next {"Command1", Kind::Next, {560, 496, 113, 41},
+    ButtonLayout {Font::Navigation, ColourRole::Navigation, 0}};
 
 constexpr std::array<ControlLayout, 2> form1 {{
-    {"Image1", Kind::Banner, -1, 32, 56, 649, 113, Font::Navigation, ColourRole::LabelText, -1},
+    {"Image1", Kind::Banner, {32, 56, 649, 113}, BannerLayout {}},
     next,
 }};
 
+constexpr ControlLayout question(int height, Font font, int x = 0)
+{
+    return {"Label1", Kind::Question, {x, 0, 681, height},
+        QuestionLayout {font, ColourRole::LabelText}};
+}
+
+constexpr ControlLayout answer(
+    const char *name, int slot, Place place, Font font, ColourRole face, int tabIndex)
+{
+    return {name, Kind::Answer, place, AnswerLayout {slot, {font, face, tabIndex}}};
+}
+
+constexpr ControlLayout simpleAnswer(const char *name, int slot)
+{
+    return answer(name, slot, {112, 72 + 72 * slot, 465, 57}, Font::LargeAnswer,
+        ColourRole::AnswerHidden, slot + 1);
+}
+
 constexpr std::array<ControlLayout, 7> form2 {{
-    {"Label1", Kind::Question, -1, 8, 0, 681, 57, Font::BoardQuestion, ColourRole::LabelText, -1},
-    {"Command2", Kind::Answer, 0, 112, 72, 465, 57, Font::LargeAnswer, ColourRole::AnswerHidden, 1},
-    {"Command3", Kind::Answer, 1, 112, 144, 465, 57, Font::LargeAnswer, ColourRole::AnswerHidden,
-        2},
-    {"Command4", Kind::Answer, 2, 112, 216, 465, 57, Font::LargeAnswer, ColourRole::AnswerHidden,
-        3},
-    {"Command5", Kind::Answer, 3, 112, 288, 465, 57, Font::LargeAnswer, ColourRole::AnswerHidden,
-        4},
-    {"Comman6", Kind::Answer, 4, 112, 360, 465, 57, Font::LargeAnswer, ColourRole::AnswerHidden, 5},
+    question(57, Font::BoardQuestion, 8),
+    simpleAnswer("Command2", 0),
+    simpleAnswer("Command3", 1),
+    simpleAnswer("Command4", 2),
+    simpleAnswer("Command5", 3),
+    simpleAnswer("Comman6", 4),
     next,
 }};
 
@@ -39,14 +54,13 @@ constexpr std::array<ControlLayout, 7> form2 {{
 // 80 px below slot 3, not 72. Only the answer fonts differ: the top one, and the four below it.
 constexpr ControlLayout doubleAnswer(const char *name, int slot, int y, Font font)
 {
-    return {name, Kind::Answer, slot, 104, y, 465, 57, font, ColourRole::AnswerHidden, 5 - slot};
+    return answer(name, slot, {104, y, 465, 57}, font, ColourRole::AnswerHidden, 5 - slot);
 }
 
 constexpr std::array<ControlLayout, 7> doubleBoard(Font top, Font below)
 {
     return {{
-        {"Label1", Kind::Question, -1, 0, 0, 681, 89, Font::BoardQuestion, ColourRole::LabelText,
-            -1},
+        question(89, Font::BoardQuestion),
         doubleAnswer("Command2", 0, 104, top),
         doubleAnswer("Command3", 1, 176, below),
         doubleAnswer("Command4", 2, 248, below),
@@ -61,21 +75,20 @@ constexpr auto form4 = doubleBoard(Font::SmallAnswer, Font::LargeAnswer);
 
 constexpr ControlLayout bigAnswer(const char *name, int slot, int y)
 {
-    return {name, Kind::Answer, slot, 8, y, 673, 57, Font::SmallAnswer, ColourRole::BigGameAnswer,
-        slot};
+    return answer(name, slot, {8, y, 673, 57}, Font::SmallAnswer, ColourRole::BigGameAnswer, slot);
 }
 
 constexpr std::array<ControlLayout, 8> form5 {{
-    {"Label1", Kind::Question, -1, 0, 0, 681, 113, Font::BigGameQuestion, ColourRole::LabelText,
-        -1},
+    question(113, Font::BigGameQuestion),
     bigAnswer("Command2", 0, 120),
     bigAnswer("Command3", 1, 192),
     bigAnswer("Command4", 2, 264),
     bigAnswer("Command5", 3, 336),
     bigAnswer("Comman6", 4, 408),
-    {"Command1", Kind::ChangeQuestion, -1, 80, 496, 233, 41, Font::Navigation,
-        ColourRole::Navigation, 5},
-    {"Command6", Kind::End, -1, 448, 496, 225, 41, Font::SmallAnswer, ColourRole::End, 6},
+    {"Command1", Kind::ChangeQuestion, {80, 496, 233, 41},
+        ButtonLayout {Font::Navigation, ColourRole::Navigation, 5}},
+    {"Command6", Kind::End, {448, 496, 225, 41},
+        ButtonLayout {Font::SmallAnswer, ColourRole::End, 6}},
 }};
 
 constexpr std::array<ScreenLayout, game::walkOrder.size()> layouts {{
@@ -85,6 +98,37 @@ constexpr std::array<ScreenLayout, game::walkOrder.size()> layouts {{
     {Screen::Form4, Picture::RoundBackground, form4},
     {Screen::Form5, Picture::RoundBackground, form5},
 }};
+
+// Each control's details are those of its kind.
+constexpr bool detailsFitKind(const ControlLayout &control)
+{
+    switch (control.kind) {
+    case Kind::Next:
+    case Kind::ChangeQuestion:
+    case Kind::End:
+        return std::holds_alternative<ButtonLayout>(control.details);
+    case Kind::Answer:
+        return std::holds_alternative<AnswerLayout>(control.details);
+    case Kind::Question:
+        return std::holds_alternative<QuestionLayout>(control.details);
+    case Kind::Banner:
+        return std::holds_alternative<BannerLayout>(control.details);
+    }
+    return false;
+}
+
+static_assert(
+    [] {
+        for (const ScreenLayout &layout : layouts) {
+            for (const ControlLayout &control : layout.controls) {
+                if (!detailsFitKind(control)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }(),
+    "a control's details must be those of its kind");
 
 // Each layout stands at its screen's place in the walk.
 static_assert(
@@ -115,8 +159,10 @@ bool screenShows(game::Screen screen, Picture picture)
         return true;
     }
     return picture == Picture::Banner
-        && std::any_of(layout.controls.begin(), layout.controls.end(),
-            [](const ControlLayout &control) { return control.kind == ControlKind::Banner; });
+        && std::any_of(
+            layout.controls.begin(), layout.controls.end(), [](const ControlLayout &control) {
+                return std::holds_alternative<BannerLayout>(control.details);
+            });
 }
 
 bool shownFrom(game::Screen screen, Picture picture)

@@ -7,20 +7,64 @@
 #include "screen.h"
 
 #include <span>
+#include <variant>
 
 // What a control does on its screen.
 enum class ControlKind { Next, Answer, ChangeQuestion, End, Question, Banner };
 
+// Pixels within the client area.
+struct Place
+{
+    int x, y, width, height;
+};
+
+// A button: its font, its face at opening, its place in the tab order.
+struct ButtonLayout
+{
+    FontRole font;
+    game::ColourRole face;
+    int tabIndex;
+};
+
+// An answer button, which shows the answer of its slot (0..4).
+struct AnswerLayout
+{
+    int slot;
+    ButtonLayout button;
+};
+
+struct QuestionLayout
+{
+    FontRole font;
+    game::ColourRole text;
+};
+
+// The banner is the picture alone.
+struct BannerLayout
+{
+};
+
+// Each kind of control carries what it uses: Next, ChangeQuestion and End a ButtonLayout, an
+// Answer an AnswerLayout, the Question and the Banner their own.
 struct ControlLayout
 {
     const char *objectName; // the form designer's name
     ControlKind kind;
-    int slot; // answer slot 0..4; -1 for the other controls
-    int x, y, width, height; // pixels within the client area
-    FontRole font;
-    game::ColourRole colour; // face of a button at opening; text of a label
-    int tabIndex; // place in the tab order; -1 where the control takes no focus
+    Place place;
+    std::variant<ButtonLayout, AnswerLayout, QuestionLayout, BannerLayout> details;
 };
+
+// The button part of a button's layout, answer or not; nullptr for the labels.
+constexpr const ButtonLayout *buttonLayout(const ControlLayout &control)
+{
+    if (const auto *button = std::get_if<ButtonLayout>(&control.details)) {
+        return button;
+    }
+    if (const auto *answer = std::get_if<AnswerLayout>(&control.details)) {
+        return &answer->button;
+    }
+    return nullptr;
+}
 
 struct ScreenLayout
 {

@@ -63,32 +63,24 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
 
     std::vector<std::pair<int, FlatButton *>> focusable;
     for (const ControlLayout &control : layout.controls) {
-        const QRect geometry(control.x, control.y, control.width, control.height);
-        switch (control.kind) {
-        case ControlKind::Question: {
+        const QRect geometry(
+            control.place.x, control.place.y, control.place.width, control.place.height);
+        if (const auto *question = std::get_if<QuestionLayout>(&control.details)) {
             m_question = new QuestionLabel(this);
             m_question->setObjectName(QString::fromLatin1(control.objectName));
             m_question->setGeometry(geometry);
-            m_question->setFont(fontFor(control.font));
+            m_question->setFont(fontFor(question->font));
             QPalette palette = m_question->palette();
-            palette.setColor(QPalette::WindowText, colour(control.colour));
+            palette.setColor(QPalette::WindowText, colour(question->text));
             m_question->setPalette(palette);
             m_placed.push_back({m_question, m_question, geometry});
-            break;
-        }
-        case ControlKind::Banner: {
+        } else if (std::holds_alternative<BannerLayout>(control.details)) {
             auto *banner = new BannerLabel(this);
             banner->setObjectName(QString::fromLatin1(control.objectName));
             banner->setGeometry(geometry);
             m_placed.push_back({banner, banner, geometry});
-            break;
-        }
-        case ControlKind::Next:
-        case ControlKind::Answer:
-        case ControlKind::ChangeQuestion:
-        case ControlKind::End:
-            focusable.emplace_back(control.tabIndex, addButton(control));
-            break;
+        } else if (const ButtonLayout *button = buttonLayout(control)) {
+            focusable.emplace_back(button->tabIndex, addButton(control, *button, geometry));
         }
     }
 
@@ -238,15 +230,15 @@ void ScreenWindow::placeControls()
     update();
 }
 
-FlatButton *ScreenWindow::addButton(const ControlLayout &control)
+FlatButton *ScreenWindow::addButton(
+    const ControlLayout &control, const ButtonLayout &look, const QRect &geometry)
 {
     auto *button = new FlatButton(this);
     button->setObjectName(QString::fromLatin1(control.objectName));
-    const QRect geometry(control.x, control.y, control.width, control.height);
     button->setGeometry(geometry);
     m_placed.push_back({button, button, geometry});
-    button->setFont(fontFor(control.font));
-    button->setFaceColour(colour(control.colour));
+    button->setFont(fontFor(look.font));
+    button->setFaceColour(colour(look.face));
     button->setText(toQString(fixedCaption(control.kind)));
 
     switch (control.kind) {
@@ -261,7 +253,7 @@ FlatButton *ScreenWindow::addButton(const ControlLayout &control)
             [this] { Q_EMIT controlPressed(ControlKind::ChangeQuestion, -1); });
         break;
     case ControlKind::Answer: {
-        const int slot = control.slot;
+        const int slot = std::get<AnswerLayout>(control.details).slot;
         m_answers[static_cast<std::size_t>(slot)] = button;
         button->setBlankName(
             QStringLiteral("%1 %2").arg(toQString(game::text::answerPlace)).arg(slot + 1));

@@ -66,7 +66,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    FlatButton *addButton(const ControlLayout &control);
+    FlatButton *addButton(
+        const ControlLayout &control, const ButtonLayout &look, const QRect &geometry);
     void placeControls();
     void updatePointer();
     void hidePointer();
