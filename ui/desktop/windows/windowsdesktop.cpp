@@ -115,11 +115,18 @@ private:
 
 std::string Desktop::prepareForToolkit()
 {
-    // Text drawn by FreeType, as on Linux: the same faces give the same glyphs and the same line
-    // breaks. Windows' own rasteriser hints the stems to other widths.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+    // The one platform built in is Windows'; another name would only make Qt give up, with
+    // advice to reinstall. Its text is drawn by FreeType, as on Linux: the same faces give the
+    // same glyphs and the same line breaks, where Windows' own rasteriser hints the stems to
+    // other widths. Options the host gave the platform are kept.
+    QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.startsWith("windows")) {
+        platform = "windows";
     }
+    if (!platform.contains("fontengine=")) {
+        platform += platform.contains(':') ? ",fontengine=freetype" : ":fontengine=freetype";
+    }
+    qputenv("QT_QPA_PLATFORM", platform);
     return "znaibor: Windows gave the game no display to open its window on";
 }
 
