@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "content.h"
 
+#include <algorithm>
 #include <cassert>
 
 namespace game {
@@ -95,22 +96,41 @@ constexpr std::array<BoardQuestion, bigGameQuestionCount> bigGame {{
     },
 }};
 
+// The board round of each screen that shows one.
+struct BoardRoundContent
+{
+    Screen screen;
+    const BoardQuestion *round;
+};
+
+constexpr std::array<BoardRoundContent, 3> boardRounds {{
+    {Screen::Form2, &simpleGame},
+    {Screen::Form3, &doubleGame},
+    {Screen::Form4, &reverseGame},
+}};
+
+// Every screen of the board round role in the walk has its round, and no other screen has one.
+static_assert(
+    [] {
+        for (const ScreenEntry &entry : walkOrder) {
+            const bool hasRound = std::any_of(boardRounds.begin(), boardRounds.end(),
+                [&entry](const BoardRoundContent &round) { return round.screen == entry.screen; });
+            if (hasRound != (entry.role == ScreenRole::BoardRound)) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "each board round screen has its round");
+
 } // namespace
 
 const BoardQuestion &boardRoundContent(Screen screen)
 {
-    switch (screen) {
-    case Screen::Form3:
-        return doubleGame;
-    case Screen::Form4:
-        return reverseGame;
-    case Screen::Form2:
-    case Screen::Form1:
-    case Screen::Form5:
-        break;
-    }
-    assert(screen == Screen::Form2 && "only the three middle screens are board rounds");
-    return simpleGame;
+    const auto *found = std::find_if(boardRounds.begin(), boardRounds.end(),
+        [screen](const BoardRoundContent &round) { return round.screen == screen; });
+    assert(found != boardRounds.end() && "only the board round screens have a board round");
+    return found == boardRounds.end() ? *boardRounds.front().round : *found->round;
 }
 
 const std::array<BoardQuestion, bigGameQuestionCount> &bigGameContent()
