@@ -38,15 +38,21 @@ asan:
 	cmake --build --preset asan
 	ctest --preset asan
 
+MAINTAINER_SETTING = $(if $(ZNAIBOR_MAINTAINER),"-DZNAIBOR_MAINTAINER=$(ZNAIBOR_MAINTAINER)")
+
+# The benchmarks drive the game with the tests' own driver: the release build has the tests.
 release:
 	scripts/install-deps run test
-	cmake --preset release $(if $(ZNAIBOR_MAINTAINER),"-DZNAIBOR_MAINTAINER=$(ZNAIBOR_MAINTAINER)") >/dev/null
+	cmake --preset release -DZNAIBOR_TESTS=ON $(MAINTAINER_SETTING) >/dev/null
 	cmake --build --preset release
 
-# CPack makes its staging folders and archive members with the umask's permissions: packing
-# always under 022 keeps the package the same whatever the builder's umask is.
-package: release
-	scripts/install-deps package
+# The package holds the game alone, so its build leaves the tests out. CPack makes its staging
+# folders and archive members with the umask's permissions: packing always under 022 keeps the
+# package the same whatever the builder's umask is.
+package:
+	scripts/install-deps run package
+	cmake --preset release -DZNAIBOR_TESTS=OFF $(MAINTAINER_SETTING) >/dev/null
+	cmake --build --preset release
 	cd build/release && umask 022 && cpack
 	@ls build/release/package/*.deb
 
