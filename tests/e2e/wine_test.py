@@ -55,9 +55,8 @@ def setUpModule():
 
 def screen_image(game, size):
     left, top, _, _ = game.client_geometry()
-    x, y = left, top
     width, height = size
-    picture = game.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
+    picture = game.root.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
     return Image.frombytes("RGB", (width, height), picture.data, "raw", "BGRX")
 
 

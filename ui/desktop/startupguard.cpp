@@ -48,7 +48,6 @@ void StartupGuard::started()
         std::fprintf(stderr, "%s\n", message.constData());
     }
     m_held.clear();
-    m_causes.clear();
 }
 
 bool StartupGuard::endsTheStart(QtMsgType type)
@@ -67,8 +66,7 @@ void StartupGuard::fail(const QString &message)
 {
     // What Qt found first is the cause (the server refused, a library is missing); its closing
     // advice to reinstall is not.
-    QString cause = m_causes.empty() ? message : m_causes.front();
-    cause = cause.simplified();
+    const QString cause = (m_firstCause.isEmpty() ? message : m_firstCause).simplified();
     Desktop::tellStartupFailure(m_noDisplayMessage + " (Qt: " + cause.toStdString() + ")");
     // Nothing crashed: leave without abort()'s core dump.
     std::_Exit(EXIT_FAILURE);
@@ -82,7 +80,9 @@ void StartupGuard::handle(QtMsgType type, const QMessageLogContext &context, con
         if (self.endsTheStart(type)) {
             self.fail(message);
         }
-        self.m_causes.push_back(message);
+        if (self.m_firstCause.isEmpty()) {
+            self.m_firstCause = message;
+        }
         self.m_held.push_back(qFormatLogMessage(type, context, message).toLocal8Bit());
         return;
     }

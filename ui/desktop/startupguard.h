@@ -37,7 +37,8 @@ private:
     std::mutex m_order;
     bool m_starting = true;
     std::vector<QByteArray> m_held;
-    std::vector<QString> m_causes;
+    // What Qt said first while it started: the cause, if the start fails.
+    QString m_firstCause;
     QString m_last;
     int m_fatalCriticals = 0;
     int m_fatalWarnings = 0;

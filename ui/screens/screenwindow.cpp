@@ -10,12 +10,10 @@
 #include "questionlabel.h"
 
 #include <algorithm>
-#include <QAccessible>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
