@@ -277,7 +277,7 @@ class Game:
                                         stdout=subprocess.DEVNULL, stderr=self.stderr)
         self.x = xdisplay.Display(server.display)
         self.root = self.x.screen().root
-        self.window = None
+        self._window = None
         if wait:
             try:
                 self.wait_for_title(TITLES[0], timeout)
@@ -333,7 +333,7 @@ class Game:
         while time.monotonic() < deadline:
             windows = self.game_windows()
             if len(windows) == 1 and windows[0][1] == title:
-                self.window = windows[0][0]
+                self._window = windows[0][0]
                 time.sleep(0.15)  # let the first paint land
                 return
             if len(windows) == 1 and windows[0][1] in TITLES and title in TITLES \
@@ -351,12 +351,22 @@ class Game:
             self.click(NEXT, place=place)
             self.wait_for_title(TITLES[following])
 
+    @property
+    def window(self):
+        """The game's one window on the server: in and out of full screen the screen moves to
+        another window, so it is looked for again."""
+        windows = self.game_windows()
+        if len(windows) == 1:
+            self._window = windows[0][0]
+        return self._window
+
     def titles(self):
         return [title for _, title in self.game_windows()]
 
     def client_geometry(self):
-        geometry = self.window.get_geometry()
-        origin = self.window.translate_coords(self.root, 0, 0)
+        window = self.window
+        geometry = window.get_geometry()
+        origin = window.translate_coords(self.root, 0, 0)
         return (-origin.x, -origin.y, geometry.width, geometry.height)
 
     def wait_for_client(self, expected, timeout=15.0):
@@ -449,9 +459,10 @@ class Game:
         """What a window manager does for the close box: WM_DELETE_WINDOW."""
         protocols = self.x.intern_atom("WM_PROTOCOLS")
         delete = self.x.intern_atom("WM_DELETE_WINDOW")
-        event = protocol.event.ClientMessage(window=self.window, client_type=protocols,
+        window = self.window
+        event = protocol.event.ClientMessage(window=window, client_type=protocols,
                                              data=(32, [delete, X.CurrentTime, 0, 0, 0]))
-        self.window.send_event(event)
+        window.send_event(event)
         self.x.flush()
 
 

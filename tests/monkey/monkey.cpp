@@ -107,7 +107,9 @@ std::optional<std::string> Session::apply(const MonkeyEvent &event)
     m_expected.endClicked = false;
     m_driver.wait(event.waitBefore);
     const QPoint global = open->mapToGlobal(event.pos);
-    QWindow *handle = open->windowHandle();
+    // The window the desktop shows the screen in: its own, or the full-screen stage.
+    QWidget *frame = open->window();
+    QWindow *handle = frame->windowHandle();
     bool closed = false;
 
     switch (event.kind) {
@@ -156,16 +158,16 @@ std::optional<std::string> Session::apply(const MonkeyEvent &event)
         m_driver.key(event.key);
         break;
     case Kind::Resize:
-        open->resize(event.size);
+        frame->resize(event.size);
         break;
     case Kind::Maximise:
-        open->showMaximized();
+        frame->showMaximized();
         break;
     case Kind::Restore:
-        open->showNormal();
+        frame->showNormal();
         break;
     case Kind::DesktopClose:
-        open->close();
+        frame->close();
         closed = true;
         break;
     }
@@ -216,7 +218,7 @@ std::optional<std::string> Session::check(bool closedNow, int indexBefore, bool 
     }
 
     QWidget *focus = open->focusWidget();
-    if (!qobject_cast<FlatButton *>(focus) || focus->window() != open) {
+    if (!qobject_cast<FlatButton *>(focus) || !open->isAncestorOf(focus)) {
         return "the focus is not on a button of the open screen";
     }
 

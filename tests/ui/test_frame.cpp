@@ -376,7 +376,8 @@ TEST_P(ScreenFrame, fullScreenMagnifiesTheDesignWithItsOwnLineBreaks)
 
     driver.key(Qt::Key_F11);
     ASSERT_TRUE(QTest::qWaitFor([this] {
-        return window()->isFullScreen() && window()->size() == window()->QWidget::screen()->size();
+        return window()->inFullScreen() && window()->size() == window()->QWidget::screen()->size()
+            && window()->isActiveWindow();
     }));
     const QSize monitor = window()->QWidget::screen()->size();
     const qreal factor = std::min(monitor.width() / 693.0, monitor.height() / 566.0);
@@ -396,7 +397,7 @@ TEST_P(ScreenFrame, fullScreenMagnifiesTheDesignWithItsOwnLineBreaks)
     }
 
     driver.key(Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->isFullScreen(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->inFullScreen(); }));
     EXPECT_EQ(window()->magnification(), 1.0);
     for (const Expected &control : GetParam().controls) {
         EXPECT_EQ(window()->findChild<QWidget *>(QString::fromLatin1(control.name))->geometry(),

@@ -56,9 +56,9 @@ TEST_F(HostTest, fullScreenCarriesOverUntilTheHostLeavesIt)
         EXPECT_EQ(window()->magnification(), fullScreenMagnification());
     }
     driver.key(Qt::Key_Escape);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->isFullScreen(); }));
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->inFullScreen(); }));
     pressNext();
-    EXPECT_FALSE(window()->isFullScreen());
+    EXPECT_FALSE(window()->inFullScreen());
     EXPECT_EQ(window()->magnification(), 1.0);
 }
 
@@ -81,7 +81,7 @@ TEST_F(HostTest, f11TogglesOncePerPressHoweverLongItIsHeld)
     settle();
     EXPECT_TRUE(fillsItsMonitor());
     driver.key(Qt::Key_F11);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !window()->isFullScreen(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window()->inFullScreen(); }));
 }
 
 TEST_F(HostTest, aDesktopCloseEndsTheProgramOnEveryScreen)

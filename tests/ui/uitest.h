@@ -56,7 +56,7 @@ protected:
     bool fillsItsMonitor() const
     {
         return QTest::qWaitFor([this] {
-            return window() && window()->isFullScreen()
+            return window() && window()->inFullScreen()
                 && window()->size() == window()->QWidget::screen()->size();
         });
     }

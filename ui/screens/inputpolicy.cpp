@@ -5,6 +5,7 @@
 #include "desktop.h"
 #include "flatbutton.h"
 #include "screenwindow.h"
+#include "stage.h"
 
 #include <algorithm>
 #include <array>
@@ -44,13 +45,22 @@ const KeyRule *ruleFor(int key)
     return rule == keys.end() ? nullptr : rule;
 }
 
-// The screen a widget's event belongs to, if it is one of the game's.
+// The screen a widget's event belongs to, if it is one of the game's: the one it stands in, or
+// the one on the stage.
 ScreenWindow *screenOf(QObject *watched)
 {
     if (!watched->isWidgetType()) {
         return nullptr;
     }
-    return qobject_cast<ScreenWindow *>(static_cast<QWidget *>(watched)->window());
+    for (auto *widget = static_cast<QWidget *>(watched); widget; widget = widget->parentWidget()) {
+        if (auto *screen = qobject_cast<ScreenWindow *>(widget)) {
+            return screen;
+        }
+        if (const auto *stage = qobject_cast<Stage *>(widget)) {
+            return stage->screen();
+        }
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -133,7 +143,7 @@ bool InputPolicy::handleKey(QObject *watched, QKeyEvent &key)
         screen->toggleFullScreen();
         return true;
     case KeyAction::LeaveFullScreen:
-        if (screen->isFullScreen()) {
+        if (screen->inFullScreen()) {
             screen->leaveFullScreen();
         }
         return true;

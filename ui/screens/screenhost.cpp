@@ -8,6 +8,7 @@
 #include "look.h"
 #include "screenfactory.h"
 #include "screenwindow.h"
+#include "stage.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -47,7 +48,8 @@ void ScreenHost::endWithStatus(int status)
 
 void ScreenHost::bringForward()
 {
-    if (ScreenWindow *window = m_window.get()) {
+    if (m_window) {
+        QWidget *window = m_window->window();
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
         window->raise();
         window->activateWindow();
@@ -67,9 +69,10 @@ void ScreenHost::screenClosed(game::Screen)
     }
     // Maximised or full screen, the next screen is too, on the same monitor; its place as a
     // window is where this one stood before it was enlarged.
-    m_state = m_window->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    m_state = m_window->window()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
     m_place.moveTopLeft(m_window->placeAsWindow().topLeft());
     m_monitor = m_window->QWidget::screen();
+    m_stage = m_window->stage();
     dismissWindow();
 }
 
@@ -87,6 +90,7 @@ void ScreenHost::screenOpened(game::Screen screen)
     connect(window, &ScreenWindow::nextRequested, this, [this] { m_walk.next(); });
     connect(window, &ScreenWindow::endRequested, this, [this] { m_walk.end(); });
     connect(window, &ScreenWindow::closeRequested, this, [this] { m_walk.closeOpenScreen(); });
+    connect(window, &ScreenWindow::windowReplaced, this, &ScreenHost::watchOpenWindow);
     // Only once the screen shows, so that neither delays the first paint.
     connect(window, &ScreenWindow::firstPainted, this, [this] {
         applyWindowIcon();
@@ -94,18 +98,26 @@ void ScreenHost::screenOpened(game::Screen screen)
             m_desktop->keepAwake();
         }
     });
-    if (m_state & Qt::WindowFullScreen) {
+    if (m_stage && m_stage->isFullScreen()) {
+        m_stage->take(window);
+    } else if (m_state & Qt::WindowFullScreen) {
         window->enterFullScreen(m_monitor ? m_monitor.data() : QGuiApplication::primaryScreen());
     } else {
         window->setWindowState(m_state);
+        window->setVisible(true);
     }
-    window->setVisible(true);
-    if (m_desktop) {
-        m_desktop->watch(window->windowHandle());
-    }
+    m_stage.clear();
+    watchOpenWindow();
     // The new screen takes over from the one the host was using: keys go to it at once.
     window->activateWindow();
     Q_EMIT windowOpened(window);
+}
+
+void ScreenHost::watchOpenWindow()
+{
+    if (m_desktop && m_window) {
+        m_desktop->watch(m_window->window()->windowHandle());
+    }
 }
 
 void ScreenHost::programEnded()

@@ -12,6 +12,7 @@
 
 class InputPolicy;
 class ScreenWindow;
+class Stage;
 class Desktop;
 
 // Owns the open window and carries out the walk's steps on the desktop: nothing else creates
@@ -44,6 +45,7 @@ private:
     void programEnded() override;
     void dismissWindow();
     void bringForward();
+    void watchOpenWindow();
 
     struct DeleteLater
     {
@@ -58,6 +60,8 @@ private:
     Qt::WindowStates m_state;
     // The monitor the last screen stood on, for a screen that opens in full screen.
     QPointer<QScreen> m_monitor;
+    // The full-screen stage the last screen stood on: the next one takes its place there.
+    QPointer<Stage> m_stage;
     Desktop *m_desktop = nullptr;
     int m_exitStatus = 0;
 };

@@ -8,6 +8,7 @@
 #include "flatbutton.h"
 #include "qtext.h"
 #include "questionlabel.h"
+#include "stage.h"
 
 #include <algorithm>
 #include <QCloseEvent>
@@ -115,45 +116,66 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
 
 void ScreenWindow::toggleFullScreen()
 {
-    if (isFullScreen()) {
+    if (inFullScreen()) {
         leaveFullScreen();
     } else {
         enterFullScreen(QWidget::screen());
     }
 }
 
+bool ScreenWindow::inFullScreen() const
+{
+    return window()->isFullScreen();
+}
+
+Stage *ScreenWindow::stage() const
+{
+    return qobject_cast<Stage *>(parentWidget());
+}
+
 void ScreenWindow::enterFullScreen(QScreen *monitor)
 {
-    m_windowPlace = placeAsWindow();
-    // The monitor's size first, then the state (a new geometry would end it): without a window
-    // manager nobody else would give that size, and with one, a screen that opens in full
-    // screen is laid out and painted once, at its final size. Windows sizes a full-screen window
-    // itself and keeps the place it had as a window to give back: there the window only moves
-    // onto the monitor.
-    if (monitor && QGuiApplication::platformName() == QLatin1String("windows")) {
-        if (!monitor->geometry().intersects(geometry())) {
-            move(monitor->geometry().topLeft() + QPoint(firstScreenX, firstScreenY));
-        }
-    } else if (monitor) {
-        setGeometry(monitor->geometry());
+    if (Stage *standing = stage()) {
+        // A stage the window manager took out of full screen.
+        standing->setWindowState(standing->windowState() | Qt::WindowFullScreen);
+        return;
     }
-    setWindowState(windowState() | Qt::WindowFullScreen);
+    auto *stage = new Stage(monitor, placeAsWindow());
+    // The window this screen had goes before the screen moves onto the stage, rather than
+    // being reparented into it first.
+    hide();
+    destroy();
+    stage->take(this);
+    stage->show();
+    stage->activateWindow();
+    Q_EMIT windowReplaced();
 }
 
 void ScreenWindow::leaveFullScreen()
 {
-    const QRect place = placeAsWindow();
-    setWindowState(windowState() & ~Qt::WindowFullScreen);
+    if (!stage()) {
+        return;
+    }
+    QWidget *focused = focusWidget();
     // Where it stood before, unless that monitor has gone: without a window manager nobody else
     // would put it back.
+    const QRect place = placeAsWindow();
+    setParent(nullptr, Qt::Window);
     setGeometry(place);
+    placeControls();
+    show();
+    activateWindow();
+    if (focused) {
+        focused->setFocus(Qt::OtherFocusReason);
+    }
+    Q_EMIT windowReplaced();
 }
 
 QRect ScreenWindow::placeAsWindow() const
 {
     QRect place = geometry();
-    if (isFullScreen() && m_windowPlace.isValid()) {
-        place = m_windowPlace;
+    if (const Stage *standing = stage()) {
+        place = standing->windowPlace();
     } else if (windowState() & Qt::WindowMaximized && normalGeometry().isValid()) {
         place = normalGeometry();
     }
@@ -204,7 +226,7 @@ void ScreenWindow::placeControls()
     // size in the corner.
     qreal factor = 1.0;
     QPointF origin;
-    if (isFullScreen()) {
+    if (inFullScreen()) {
         factor = std::min(width() / qreal(clientWidth), height() / qreal(clientHeight));
         origin
             = QPointF((width() - clientWidth * factor) / 2, (height() - clientHeight * factor) / 2);
@@ -297,7 +319,7 @@ void ScreenWindow::showAnswer(
 void ScreenWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    if (isFullScreen()) {
+    if (inFullScreen()) {
         // The picture covers the whole monitor, centred, so that no margin beside the magnified
         // design shows the fill colour or a seam.
         const QPixmap cover = coveringPicture(m_layout.background, size(), devicePixelRatioF());
@@ -331,7 +353,7 @@ void ScreenWindow::announceFirstPaint()
 void ScreenWindow::updatePointer()
 {
     // In full screen the pointer leaves the projected board once it rests; in a window it stays.
-    const bool hides = isFullScreen();
+    const bool hides = inFullScreen();
     setMouseTracking(hides);
     if (!hides) {
         m_pointerRest.stop();
@@ -367,7 +389,7 @@ void ScreenWindow::showPointer()
 
 void ScreenWindow::mouseMoveEvent(QMouseEvent *event)
 {
-    if (isFullScreen()) {
+    if (inFullScreen()) {
         showPointer();
     }
     QWidget::mouseMoveEvent(event);

@@ -15,9 +15,11 @@ class Magnifiable;
 class QLabel;
 class QScreen;
 class QuestionLabel;
+class Stage;
 
-// One top-level window of the game, built from its screen's layout table: the fill colour, the
-// background picture at its own size in the corner, and the controls at fixed places.
+// One screen of the game, built from its layout table: the fill colour, the background picture at
+// its own size in the corner, and the controls at fixed places. In a window it is a top-level
+// window of its own; in full screen it stands on the stage, magnified.
 class ScreenWindow : public QWidget
 {
     Q_OBJECT
@@ -36,6 +38,10 @@ public:
     void leaveFullScreen();
     // F11: full screen on the window's own monitor, or back.
     void toggleFullScreen();
+    // Whether the screen shows in full screen: on the stage, while the stage is full screen.
+    bool inFullScreen() const;
+    // The full-screen stage the screen stands on; nullptr in a window.
+    Stage *stage() const;
     // Where this screen stands as a window, or stood before it was enlarged; moved onto a
     // monitor when it lies on none that is still there.
     QRect placeAsWindow() const;
@@ -49,6 +55,8 @@ Q_SIGNALS:
     void closeRequested();
     // The window has been drawn for the first time: the players see it.
     void firstPainted();
+    // The screen moved onto the stage or off it: the window the desktop shows it in is another.
+    void windowReplaced();
     // A control of the screen's own was pressed: an answer (with its slot) or the change of
     // question. Next and End have signals of their own, for the host.
     void controlPressed(ControlKind kind, int slot);
@@ -66,6 +74,8 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    friend class Stage;
+
     FlatButton *addButton(
         const ControlLayout &control, const ButtonLayout &look, const QRect &geometry);
     void placeControls();
@@ -88,8 +98,6 @@ private:
     qreal m_magnification = 1.0;
     // Where the magnified design's corner stands: in the middle of the monitor in full screen.
     QPointF m_origin;
-    // Where the screen stood as a window before it went full screen.
-    QRect m_windowPlace;
     // How long the pointer may rest on the full-screen board before it hides.
     static constexpr std::chrono::milliseconds pointerRestTime {2000};
     QTimer m_pointerRest;
