@@ -10,6 +10,7 @@
 #include <QFontDatabase>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
@@ -202,15 +203,26 @@ QPixmap coveringPicture(Picture which, QSize area, qreal devicePixelRatio)
     if (cached && cached->area == area && cached->devicePixelRatio == devicePixelRatio) {
         return cached->pixmap;
     }
+    cached.reset();
     const QPixmap source = picture(which, 2.0);
     const QSizeF own = source.deviceIndependentSize();
     const qreal factor = std::max(area.width() / own.width(), area.height() / own.height());
-    const QSize pixels(qCeil(own.width() * factor * devicePixelRatio),
-        qCeil(own.height() * factor * devicePixelRatio));
-    QPixmap scaled = source.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    scaled.setDevicePixelRatio(devicePixelRatio);
-    cached = Covering {area, devicePixelRatio, scaled};
-    return scaled;
+    const QSizeF drawn = own * factor;
+    // Only the part that shows, filtered as it is drawn: one image the size of the area, made in
+    // a fraction of the time and memory that scaling the whole picture would take.
+    QPixmap covering(
+        qCeil(area.width() * devicePixelRatio), qCeil(area.height() * devicePixelRatio));
+    covering.setDevicePixelRatio(devicePixelRatio);
+    {
+        QPainter painter(&covering);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(QRectF(QPointF((area.width() - drawn.width()) / 2,
+                                      (area.height() - drawn.height()) / 2),
+                               drawn),
+            source, QRectF(QPointF(0, 0), source.size()));
+    }
+    cached = Covering {area, devicePixelRatio, covering};
+    return covering;
 }
 
 QPixmap picture(Picture which, qreal magnification)

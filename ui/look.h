@@ -34,8 +34,8 @@ inline constexpr std::array<Picture, 3> allPictures {
 // Decoded on first use and shared by every window that shows it; magnification is how much larger
 // than its own size the picture will be drawn.
 QPixmap picture(Picture which, qreal magnification = 1.0);
-// The picture scaled to cover an area (device-independent pixels, at the device pixel ratio),
-// to be drawn centred on it: scaled smoothly from the double-size drawing once per size, and kept
+// The picture as it covers an area (device-independent pixels, at the device pixel ratio), centred
+// on it and cut to its size: drawn smoothly from the double-size drawing once per size, and kept
 // while that size holds.
 QPixmap coveringPicture(Picture which, QSize area, qreal devicePixelRatio);
 // Frees a decoded picture that no screen still to come will show.

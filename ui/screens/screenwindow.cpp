@@ -322,10 +322,7 @@ void ScreenWindow::paintEvent(QPaintEvent *event)
     if (inFullScreen()) {
         // The picture covers the whole monitor, centred, so that no margin beside the magnified
         // design shows the fill colour or a seam.
-        const QPixmap cover = coveringPicture(m_layout.background, size(), devicePixelRatioF());
-        const QSizeF drawn = cover.deviceIndependentSize();
-        painter.drawPixmap(
-            QPointF((width() - drawn.width()) / 2, (height() - drawn.height()) / 2), cover);
+        painter.drawPixmap(0, 0, coveringPicture(m_layout.background, size(), devicePixelRatioF()));
         announceFirstPaint();
         return;
     }
