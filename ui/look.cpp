@@ -130,6 +130,12 @@ void applyLook()
     // A fixed style and palette, so the faces and the black captions on them look the same
     // whatever the desktop's theme and whatever style the environment asks for.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // Qt fills text larger than 64 pixels as outlines at every paint, which a 4K board does for
+    // every caption (up to 183 pixels). With the painter's own glyph cache, and room in it for
+    // that size, each glyph is drawn once per size and copied from then on. Both are read when
+    // the first text is laid out.
+    qputenv("QT_NO_FT_CACHE", "1");
+    qputenv("QT_MAX_CACHED_GLYPH_SIZE", "256");
     QApplication::setPalette(gamePalette());
     // Lets the desktop match the windows to the menu entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.znaibor.Znaibor"));

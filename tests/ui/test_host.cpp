@@ -45,18 +45,31 @@ TEST_F(HostTest, eachScreenOpensWhereTheHostLeftThePreviousOne)
 
 TEST_F(HostTest, fullScreenCarriesOverUntilTheHostLeavesIt)
 {
-    // On the projector each new screen opens in full screen; after Escape, the next one opens as
-    // a window. (Where that window stands, the window manager decides: see the end-to-end test.)
+    // On the projector each new screen opens in full screen, in the very window the last one
+    // stood in, so that the room never sees the desktop between two; after Escape, the next one
+    // opens as a window of its own. (Where that window stands, the window manager decides: see
+    // the end-to-end test.)
     driver.key(Qt::Key_F11);
     ASSERT_TRUE(fillsItsMonitor());
+    settle();
+    const QPointer<QWidget> stage = window()->window();
+    ASSERT_NE(stage.data(), window());
+    const WId shown = stage->winId();
     for (const Screen screen : {Screen::Form2, Screen::Form3}) {
         pressNext();
         ASSERT_EQ(window()->screen(), screen);
         EXPECT_TRUE(fillsItsMonitor()) << formName(screen);
         EXPECT_EQ(window()->magnification(), fullScreenMagnification());
+        EXPECT_EQ(window()->window(), stage.data()) << formName(screen);
+        EXPECT_EQ(stage->winId(), shown) << formName(screen);
+        EXPECT_EQ(stage->windowTitle(), window()->windowTitle());
+        EXPECT_TRUE(window()->isAncestorOf(QApplication::focusWidget())) << formName(screen);
     }
     driver.key(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->inFullScreen(); }));
+    EXPECT_TRUE(window()->isWindow());
+    settle();
+    EXPECT_TRUE(stage.isNull()) << "the stage stayed after its screen left it";
     pressNext();
     EXPECT_FALSE(window()->inFullScreen());
     EXPECT_EQ(window()->magnification(), 1.0);
