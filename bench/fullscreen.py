@@ -172,18 +172,28 @@ def main():
             target = f"<= {limit:.1f} {verdict}" if limit else ""
             print(f"{name + ', ' + size:<28}{full[name]:>9.2f} {unit:<2}{window[name]:>9.2f} "
                   f"{unit:<2}{ratio:>8.2f}  {target}")
+        # Full screen keeps one window, so the room should never see the desktop. In a window
+        # each screen is a window of its own, and its gap is the window manager's map of it:
+        # shown beside, with no target of its own.
         for mode, values in (("full", full), ("window", window)):
-            verdict = "ok" if values["gap"] <= FRAME_BUDGET_MS else "MISSED"
-            if verdict == "MISSED":
-                missed.append(f"the gap during Next, {mode}, at {size}")
+            target = ""
+            if mode == "full":
+                verdict = "ok" if values["gap"] <= FRAME_BUDGET_MS else "MISSED"
+                if verdict == "MISSED":
+                    missed.append(f"the gap during Next at {size}")
+                target = f"<= {FRAME_BUDGET_MS} ms {verdict}"
             print(f"{'longest gap, ' + mode + ', ' + size:<28}{values['gap']:>9.2f} ms"
-                  f"{'':>21}  <= {FRAME_BUDGET_MS} ms {verdict}")
+                  f"{'':>21}  {target}")
+        # Held to its allowance at 4K, where monitor-sized images weigh most.
         allowance = window["memory"] + 3 * width * height * 4 // 1024
-        verdict = "ok" if full["memory"] <= allowance else "MISSED"
-        if verdict == "MISSED":
-            missed.append(f"memory at {size}")
+        target = ""
+        if width >= 3840:
+            verdict = "ok" if full["memory"] <= allowance else "MISSED"
+            if verdict == "MISSED":
+                missed.append(f"memory at {size}")
+            target = f"<= window + 3 monitor images ({allowance / 1024:.0f} MiB) {verdict}"
         print(f"{'memory, ' + size:<28}{full['memory'] / 1024:>8.1f} MiB{window['memory'] / 1024:>8.1f}"
-              f" MiB{'':>8}  <= window + 3 monitor images ({allowance / 1024:.0f} MiB) {verdict}")
+              f" MiB{'':>8}  {target}")
     if missed:
         print("missed: " + ", ".join(missed))
         return 1

@@ -3,6 +3,7 @@
 #include "content.h"
 #include "uitest.h"
 
+#include <algorithm>
 #include <QAccessible>
 #include <vector>
 #ifdef Q_OS_WIN
@@ -194,6 +195,33 @@ TEST_F(Accessibility, everyScreenIsNamedAndGivesNoHiddenAnswerAway)
             ASSERT_TRUE(end);
             EXPECT_EQ(end->name, QStringLiteral("Конец работы"));
         }
+    }
+}
+
+// In full screen the screens take turns in one window: that window still bears the caption of
+// the screen it shows, and a screen reader finds the same controls in it, in no window of their
+// own.
+TEST_F(Accessibility, theFullScreenWindowIsNamedByTheScreenItShows)
+{
+    walkTo(Screen::Form2);
+    driver.key(Qt::Key_F11);
+    ASSERT_TRUE(fillsItsMonitor());
+    for (const Screen screen : {Screen::Form2, Screen::Form3}) {
+        SCOPED_TRACE(formName(screen));
+        settle();
+        const std::vector<Node> nodes = tree(window()->window());
+        ASSERT_FALSE(nodes.empty());
+        EXPECT_EQ(nodes.front().role, QAccessible::Window);
+        EXPECT_EQ(nodes.front().name, toQString(game::windowCaption(screen)));
+        EXPECT_EQ(std::count_if(nodes.begin(), nodes.end(),
+                      [](const Node &node) { return node.role == QAccessible::Window; }),
+            1);
+        for (const char *name : answerNames) {
+            const Node *answer = find(nodes, QString::fromLatin1(name));
+            ASSERT_TRUE(answer) << name;
+            EXPECT_EQ(answer->role, QAccessible::Button);
+        }
+        pressNext();
     }
 }
 

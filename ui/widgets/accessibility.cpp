@@ -56,6 +56,22 @@ private:
     FlatButton *flatButton() const { return static_cast<FlatButton *>(widget()); }
 };
 
+// A screen in a window is that window, named by its caption, as a main window is. On the
+// full-screen stage the stage is the window, and the screen a pane inside it.
+class ScreenAccessible : public QAccessibleWidget
+{
+public:
+    explicit ScreenAccessible(QWidget *screen)
+        : QAccessibleWidget(screen, QAccessible::Window)
+    {
+    }
+
+    QAccessible::Role role() const override
+    {
+        return widget()->isWindow() ? QAccessible::Window : QAccessible::Pane;
+    }
+};
+
 QAccessibleInterface *accessibleWidget(const QString &className, QObject *object)
 {
     if (!object || !object->isWidgetType()) {
@@ -64,8 +80,11 @@ QAccessibleInterface *accessibleWidget(const QString &className, QObject *object
     if (className == QLatin1String("FlatButton")) {
         return new FlatButtonAccessible(static_cast<FlatButton *>(object));
     }
-    // A screen is a window of its own, named by its caption, as a main window is.
     if (className == QLatin1String("ScreenWindow")) {
+        return new ScreenAccessible(static_cast<QWidget *>(object));
+    }
+    // The full-screen stage is the window, named by the caption of the screen it shows.
+    if (className == QLatin1String("Stage")) {
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     }
     return nullptr;
