@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QtMath>
+#include <utility>
 
 namespace {
 
@@ -53,6 +54,9 @@ struct Covering
     QPixmap pixmap;
 };
 std::array<std::optional<Covering>, 3> coveringCache;
+// The monitor-sized image of a picture let go, kept for the next picture to be drawn into: at
+// 4K a new one costs more to touch for the first time than the drawing itself.
+std::optional<QPixmap> spareCovering;
 
 QString pictureName(Picture which)
 {
@@ -143,6 +147,7 @@ void applyLook()
         for (const Picture which : allPictures) {
             releasePicture(which);
         }
+        spareCovering.reset();
     });
 }
 
@@ -200,7 +205,11 @@ void releasePicture(Picture which)
     for (auto &cached : pictureCache[static_cast<std::size_t>(which)]) {
         cached.reset();
     }
-    coveringCache[static_cast<std::size_t>(which)].reset();
+    std::optional<Covering> &covering = coveringCache[static_cast<std::size_t>(which)];
+    if (covering) {
+        spareCovering = std::move(covering->pixmap);
+        covering.reset();
+    }
 }
 
 QPixmap coveringPicture(Picture which, QSize area, qreal devicePixelRatio)
@@ -216,8 +225,15 @@ QPixmap coveringPicture(Picture which, QSize area, qreal devicePixelRatio)
     const QSizeF drawn = own * factor;
     // Only the part that shows, filtered as it is drawn: one image the size of the area, made in
     // a fraction of the time and memory that scaling the whole picture would take.
-    QPixmap covering(
+    const QSize pixels(
         qCeil(area.width() * devicePixelRatio), qCeil(area.height() * devicePixelRatio));
+    QPixmap covering;
+    if (spareCovering && spareCovering->size() == pixels) {
+        covering = std::move(*spareCovering);
+    } else {
+        covering = QPixmap(pixels);
+    }
+    spareCovering.reset();
     covering.setDevicePixelRatio(devicePixelRatio);
     {
         QPainter painter(&covering);
