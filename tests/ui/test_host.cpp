@@ -75,6 +75,34 @@ TEST_F(HostTest, fullScreenCarriesOverUntilTheHostLeavesIt)
     EXPECT_EQ(window()->magnification(), 1.0);
 }
 
+TEST_F(HostTest, escapeGivesBackAMaximisedWindowMaximised)
+{
+    // Maximised, then full screen for a screen or two: Escape gives the maximised window back,
+    // also for a screen that opened in full screen.
+    window()->showMaximized();
+    settle();
+    driver.key(Qt::Key_F11);
+    ASSERT_TRUE(fillsItsMonitor());
+    pressNext();
+    driver.key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->inFullScreen(); }));
+    EXPECT_TRUE(window()->isMaximized());
+    pressNext();
+    EXPECT_TRUE(window()->isMaximized());
+}
+
+TEST_F(HostTest, theEndInFullScreenLeavesNoWindowStanding)
+{
+    driver.key(Qt::Key_F11);
+    ASSERT_TRUE(fillsItsMonitor());
+    walkTo(Screen::Form5);
+    driver.click(button("Command6"));
+    ASSERT_TRUE(host.walk().hasEnded());
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
+    }
+}
+
 // F11 toggles once per press however long it is held, whether or not the platform marked the
 // repeats, and pressed again it leaves full screen.
 TEST_F(HostTest, f11TogglesOncePerPressHoweverLongItIsHeld)

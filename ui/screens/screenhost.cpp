@@ -122,6 +122,10 @@ void ScreenHost::watchOpenWindow()
 
 void ScreenHost::programEnded()
 {
+    if (m_window && m_window->stage()) {
+        // Nothing takes the stage over: it goes from the desktop with its screen.
+        m_window->stage()->hide();
+    }
     dismissWindow();
     if (m_desktop) {
         m_desktop->letSleep();

@@ -140,7 +140,7 @@ void ScreenWindow::enterFullScreen(QScreen *monitor)
         standing->setWindowState(standing->windowState() | Qt::WindowFullScreen);
         return;
     }
-    auto *stage = new Stage(monitor, placeAsWindow());
+    auto *stage = new Stage(monitor, placeAsWindow(), windowState());
     // The window this screen had goes before the screen moves onto the stage, rather than
     // being reparented into it first.
     hide();
@@ -160,8 +160,10 @@ void ScreenWindow::leaveFullScreen()
     // Where it stood before, unless that monitor has gone: without a window manager nobody else
     // would put it back.
     const QRect place = placeAsWindow();
+    const Qt::WindowStates state = stage()->stateAsWindow();
     setParent(nullptr, Qt::Window);
     setGeometry(place);
+    setWindowState(state);
     placeControls();
     show();
     activateWindow();

@@ -10,8 +10,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-Stage::Stage(QScreen *monitor, const QRect &place)
+Stage::Stage(QScreen *monitor, const QRect &place, Qt::WindowStates stateAsWindow)
     : m_windowPlace(place)
+    , m_stateAsWindow(stateAsWindow & Qt::WindowMaximized)
 {
     setObjectName(QStringLiteral("Stage"));
     // The screen on it paints every pixel.

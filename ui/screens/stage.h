@@ -18,14 +18,16 @@ class Stage : public QWidget
     Q_OBJECT
 
 public:
-    // Full screen on the monitor; place is where the screens stood as a window, to give back.
-    Stage(QScreen *monitor, const QRect &place);
+    // Full screen on the monitor; place and state are how the screens stood as a window, to give
+    // back (maximised or not).
+    Stage(QScreen *monitor, const QRect &place, Qt::WindowStates stateAsWindow);
 
     // The screen fills the stage, the focus where the screen had it; the last one is left to
     // its owner, who closes it.
     void take(ScreenWindow *screen);
     ScreenWindow *screen() const { return m_screen; }
     QRect windowPlace() const { return m_windowPlace; }
+    Qt::WindowStates stateAsWindow() const { return m_stateAsWindow; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -36,4 +38,5 @@ protected:
 private:
     QPointer<ScreenWindow> m_screen;
     QRect m_windowPlace;
+    Qt::WindowStates m_stateAsWindow;
 };
