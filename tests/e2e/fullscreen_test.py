@@ -94,11 +94,23 @@ class OnOneMonitor(FullScreen):
         self.assert_full_screen_on((0, 0, 1280, 1024))
         self.assert_navigation_at(NEXT, board)
 
+        # The next screens take the last one's place in the window the room sees, which is never
+        # unmapped: the desktop does not show between two screens.
+        shown = game.window
+        shown.change_attributes(event_mask=X.StructureNotifyMask)
+        game.x.sync()
         for index in (1, 2):
             game.key("Return")
             game.wait_for_title(TITLES[index])
             self.assert_full_screen_on((0, 0, 1280, 1024))
+            self.assertEqual(game.window.id, shown.id)
         self.assert_navigation_at(NEXT, board)
+        gone = []
+        while game.x.pending_events():
+            event = game.x.next_event()
+            if event.type in (X.UnmapNotify, X.DestroyNotify) and event.window.id == shown.id:
+                gone.append(event.type)
+        self.assertEqual(gone, [])
 
         # Clicks work at the magnified places, and the first answer breaks after "ожидания" as
         # it does at the design size.
