@@ -23,7 +23,7 @@ ScreenHost::ScreenHost(QObject *parent)
 
 ScreenHost::~ScreenHost()
 {
-    dismissWindow();
+    dismissLastWindow();
 }
 
 void ScreenHost::start()
@@ -122,15 +122,20 @@ void ScreenHost::watchOpenWindow()
 
 void ScreenHost::programEnded()
 {
+    dismissLastWindow();
+    if (m_desktop) {
+        m_desktop->letSleep();
+    }
+    QCoreApplication::exit(m_exitStatus);
+}
+
+void ScreenHost::dismissLastWindow()
+{
     if (m_window && m_window->stage()) {
         // Nothing takes the stage over: it goes from the desktop with its screen.
         m_window->stage()->hide();
     }
     dismissWindow();
-    if (m_desktop) {
-        m_desktop->letSleep();
-    }
-    QCoreApplication::exit(m_exitStatus);
 }
 
 void ScreenHost::dismissWindow()

@@ -44,6 +44,7 @@ private:
     void screenOpened(game::Screen screen) override;
     void programEnded() override;
     void dismissWindow();
+    void dismissLastWindow();
     void bringForward();
     void watchOpenWindow();
 
