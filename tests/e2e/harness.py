@@ -71,18 +71,30 @@ class WindowManager:
     which window is active) needs a real one."""
 
     def __init__(self, server):
-        self.process = subprocess.Popen(
-            ["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=server.display),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        try:
-            self._wait_until_it_manages(server)
-        except BaseException:
+        # On two loaded cores openbox has once quit while starting; what it said is kept, and it
+        # is started again.
+        for attempt in range(3):
+            self.errors = tempfile.TemporaryFile()
+            self.process = subprocess.Popen(
+                ["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=server.display),
+                stdout=subprocess.DEVNULL, stderr=self.errors)
+            try:
+                if self._wait_until_it_manages(server) or attempt == 2:
+                    break
+            except BaseException:
+                self.stop()
+                raise
             self.stop()
-            raise
+        if self.process.poll() is not None:
+            self.errors.seek(0)
+            said = self.errors.read().decode("utf-8", "replace").strip()
+            raise RuntimeError(f"openbox quit with status {self.process.returncode} before it "
+                               f"managed a window: {said or 'it said nothing'}")
 
     def _wait_until_it_manages(self, server):
         """openbox announces itself on the root window before it handles its first event: it is
-        ready once it has framed a window of its own, not when the announcement appears."""
+        ready once it has framed a window of its own, not when the announcement appears. False
+        when openbox quit first."""
         x = xdisplay.Display(server.display)
         try:
             root = x.screen().root
@@ -93,11 +105,14 @@ class WindowManager:
             # that has taken over 10 s.
             deadline = time.monotonic() + 60
             while probe.query_tree().parent == root:
-                if time.monotonic() > deadline or self.process.poll() is not None:
-                    raise RuntimeError("openbox did not start managing windows")
+                if self.process.poll() is not None:
+                    return False
+                if time.monotonic() > deadline:
+                    raise RuntimeError("openbox did not start managing windows within a minute")
                 time.sleep(0.05)
             probe.destroy()
             x.sync()
+            return True
         finally:
             x.close()
 
@@ -105,6 +120,7 @@ class WindowManager:
         if self.process.poll() is None:
             self.process.terminate()
         self.process.wait()
+        self.errors.close()
 
 
 class Compositor:
