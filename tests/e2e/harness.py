@@ -71,30 +71,29 @@ class WindowManager:
     which window is active) needs a real one."""
 
     def __init__(self, server):
-        # On two loaded cores openbox has once quit while starting; what it said is kept, and it
-        # is started again.
-        for attempt in range(3):
+        # On two loaded cores openbox has twice framed nothing for a minute: it is started
+        # again, up to three times, and what it said is kept.
+        for _ in range(3):
             self.errors = tempfile.TemporaryFile()
             self.process = subprocess.Popen(
                 ["openbox", "--sm-disable"], env=dict(os.environ, DISPLAY=server.display),
                 stdout=subprocess.DEVNULL, stderr=self.errors)
             try:
-                if self._wait_until_it_manages(server) or attempt == 2:
-                    break
+                if self._wait_until_it_manages(server):
+                    return
             except BaseException:
                 self.stop()
                 raise
+            quit = self.process.poll() is not None
             self.stop()
-        if self.process.poll() is not None:
-            self.errors.seek(0)
-            said = self.errors.read().decode("utf-8", "replace").strip()
-            raise RuntimeError(f"openbox quit with status {self.process.returncode} before it "
-                               f"managed a window: {said or 'it said nothing'}")
+        said = self.said.strip() or "nothing"
+        raise RuntimeError("openbox " + ("quit" if quit else "framed no window in 20 s")
+                           + f" three times in a row; it said {said}")
 
     def _wait_until_it_manages(self, server):
         """openbox announces itself on the root window before it handles its first event: it is
         ready once it has framed a window of its own, not when the announcement appears. False
-        when openbox quit first."""
+        when openbox quit first, or framed nothing in 20 s."""
         x = xdisplay.Display(server.display)
         try:
             root = x.screen().root
@@ -102,13 +101,20 @@ class WindowManager:
             probe.map()
             x.sync()
             # openbox loads its theme and fonts before it frames anything: on two loaded cores
-            # that has taken over 10 s.
-            deadline = time.monotonic() + 60
+            # that has taken over 10 s. A probe mapped while openbox was taking over the screen
+            # might slip between the windows it adopts and the ones it is asked to map: it is
+            # mapped again now and then until it is framed.
+            started = time.monotonic()
+            mapped = started
             while probe.query_tree().parent == root:
-                if self.process.poll() is not None:
+                now = time.monotonic()
+                if self.process.poll() is not None or now - started > 20:
                     return False
-                if time.monotonic() > deadline:
-                    raise RuntimeError("openbox did not start managing windows within a minute")
+                if now - mapped > 2:
+                    probe.unmap()
+                    probe.map()
+                    x.sync()
+                    mapped = now
                 time.sleep(0.05)
             probe.destroy()
             x.sync()
@@ -120,6 +126,8 @@ class WindowManager:
         if self.process.poll() is None:
             self.process.terminate()
         self.process.wait()
+        self.errors.seek(0)
+        self.said = self.errors.read().decode("utf-8", "replace")
         self.errors.close()
 
 
