@@ -11,7 +11,6 @@
 #include "stage.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 
 ScreenHost::ScreenHost(QObject *parent)
     : QObject(parent)
@@ -67,12 +66,11 @@ void ScreenHost::screenClosed(game::Screen)
     if (!m_window) {
         return;
     }
-    // Maximised or full screen, the next screen is too, on the same monitor; its place as a
-    // window is where this one stood before it was enlarged.
-    m_state = m_window->window()->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+    // Maximised, the next screen is too; in full screen it takes this one's place on the stage.
+    // Its place as a window is where this one stood before it was enlarged.
+    m_maximised = m_window->window()->isMaximized();
     m_place.moveTopLeft(m_window->placeAsWindow().topLeft());
-    m_monitor = m_window->QWidget::screen();
-    m_stage = m_window->stage();
+    m_stage = m_window->inFullScreen() ? m_window->stage() : nullptr;
     dismissWindow();
 }
 
@@ -98,12 +96,10 @@ void ScreenHost::screenOpened(game::Screen screen)
             m_desktop->keepAwake();
         }
     });
-    if (m_stage && m_stage->isFullScreen()) {
+    if (m_stage) {
         m_stage->take(window);
-    } else if (m_state & Qt::WindowFullScreen) {
-        window->enterFullScreen(m_monitor ? m_monitor.data() : QGuiApplication::primaryScreen());
     } else {
-        window->setWindowState(m_state);
+        window->setWindowState(m_maximised ? Qt::WindowMaximized : Qt::WindowNoState);
         window->setVisible(true);
     }
     m_stage.clear();

@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QRect>
-#include <QScreen>
 
 class InputPolicy;
 class ScreenWindow;
@@ -58,9 +57,7 @@ private:
     std::unique_ptr<ScreenWindow, DeleteLater> m_window;
     // Where the last screen stood, so that the next one appears in its place.
     QRect m_place;
-    Qt::WindowStates m_state;
-    // The monitor the last screen stood on, for a screen that opens in full screen.
-    QPointer<QScreen> m_monitor;
+    bool m_maximised = false;
     // The full-screen stage the last screen stood on: the next one takes its place there.
     QPointer<Stage> m_stage;
     Desktop *m_desktop = nullptr;
