@@ -6,12 +6,12 @@
 //     znaibor-memory game N    the game walked from the title to screen N (1..5)
 //     znaibor-memory floor     the floor program's window
 
-#include "flatbutton.h"
 #include "floorwindow.h"
 #include "look.h"
 #include "resident.h"
-#include "screenhost.h"
-#include "screenwindow.h"
+#include "screens/screenhost.h"
+#include "screens/screenwindow.h"
+#include "widgets/flatbutton.h"
 
 #include <cstdio>
 #include <cstring>

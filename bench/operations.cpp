@@ -5,15 +5,15 @@
 // offscreen platform. Every operation starts from a real click through the platform layer and
 // ends when the changed widgets have painted.
 
-#include "biggamescreen.h"
-#include "content.h"
-#include "driver.h"
-#include "flatbutton.h"
 #include "floorwindow.h"
+#include "game/content.h"
 #include "look.h"
 #include "qtext.h"
-#include "screenhost.h"
-#include "screenwindow.h"
+#include "screens/biggamescreen.h"
+#include "screens/screenhost.h"
+#include "screens/screenwindow.h"
+#include "support/driver.h"
+#include "widgets/flatbutton.h"
 
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -166,7 +166,7 @@ void floorReveal(benchmark::State &state)
     FloorBoard board = makeFloorBoard();
     board.window->show();
     int slot = game::slotCount;
-    const auto &content = game::boardRoundContent(game::Screen::Form2);
+    const auto &content = game::boardRoundContent(game::Screen::SimpleGame);
     for (std::size_t i = 0; i < 5; ++i) {
         const QString text = toQString(content.answers[i]);
         QObject::connect(board.buttons[i], &QPushButton::clicked, board.window,

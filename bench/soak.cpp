@@ -7,11 +7,11 @@
 //
 //     znaibor-soak [cycles] [walks]
 
-#include "flatbutton.h"
 #include "look.h"
 #include "resident.h"
-#include "screenhost.h"
-#include "screenwindow.h"
+#include "screens/screenhost.h"
+#include "screens/screenwindow.h"
+#include "widgets/flatbutton.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -10,13 +10,13 @@ void BigGame::changeQuestion()
     if (m_questionNumber > bigGameQuestionCount) {
         m_questionNumber = 0;
     }
-    m_shown = {};
+    m_revealed = {};
 }
 
 void BigGame::reveal(int slot)
 {
     if (m_questionNumber != 0 && isSlot(slot)) {
-        m_shown[static_cast<std::size_t>(slot)] = true;
+        m_revealed[static_cast<std::size_t>(slot)] = true;
     }
 }
 
@@ -28,18 +28,23 @@ std::string_view BigGame::label() const
     return bigGameContent()[static_cast<std::size_t>(m_questionNumber - 1)].question;
 }
 
-bool BigGame::isShown(int slot) const
+bool BigGame::isRevealed(int slot) const
 {
-    return isSlot(slot) && m_shown[static_cast<std::size_t>(slot)];
+    return isSlot(slot) && m_revealed[static_cast<std::size_t>(slot)];
 }
 
 std::string_view BigGame::answerCaption(int slot) const
 {
-    if (!isShown(slot)) {
+    if (!isRevealed(slot)) {
         return {};
     }
     const auto &question = bigGameContent()[static_cast<std::size_t>(m_questionNumber - 1)];
     return question.answers[static_cast<std::size_t>(slot)];
+}
+
+ColourRole BigGame::answerColour(int) const
+{
+    return ColourRole::BigGameAnswer;
 }
 
 } // namespace game

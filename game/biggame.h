@@ -23,14 +23,15 @@ public:
 
     std::int16_t questionNumber() const { return m_questionNumber; }
     std::string_view label() const;
+    bool isRevealed(int slot) const;
     std::string_view answerCaption(int slot) const;
-    bool isShown(int slot) const;
-    // The answers keep one colour whatever they show.
-    static constexpr ColourRole answerColour() { return ColourRole::BigGameAnswer; }
+    // Every answer keeps one colour whatever it shows, blank or revealed.
+    ColourRole answerColour(int slot) const;
 
 private:
+    // A 16-bit signed counter, as the big game's question number is designed; it holds 0 to 5.
     std::int16_t m_questionNumber = 0;
-    std::array<bool, slotCount> m_shown {};
+    std::array<bool, slotCount> m_revealed {};
 };
 
 } // namespace game

@@ -104,9 +104,9 @@ struct BoardRoundContent
 };
 
 constexpr std::array<BoardRoundContent, 3> boardRounds {{
-    {Screen::Form2, &simpleGame},
-    {Screen::Form3, &doubleGame},
-    {Screen::Form4, &reverseGame},
+    {Screen::SimpleGame, &simpleGame},
+    {Screen::DoubleGame, &doubleGame},
+    {Screen::ReverseGame, &reverseGame},
 }};
 
 // Every screen of the board round role in the walk has its round, and no other screen has one.

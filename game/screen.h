@@ -11,8 +11,8 @@
 
 namespace game {
 
-// The five screens; the names are the form designer's.
-enum class Screen { Form1, Form2, Form3, Form4, Form5 };
+// The five screens, in the order of the walk.
+enum class Screen { Title, SimpleGame, DoubleGame, ReverseGame, BigGame };
 
 enum class ScreenRole { Title, BoardRound, BigGame };
 
@@ -26,11 +26,11 @@ struct ScreenEntry
 // The walk, in its order: Next goes from each screen to the one below it, and the last ends
 // nowhere. A new screen is one row here and one layout.
 inline constexpr std::array<ScreenEntry, 5> walkOrder {{
-    {Screen::Form1, ScreenRole::Title, text::titleCaption},
-    {Screen::Form2, ScreenRole::BoardRound, text::simpleGameCaption},
-    {Screen::Form3, ScreenRole::BoardRound, text::doubleGameCaption},
-    {Screen::Form4, ScreenRole::BoardRound, text::reverseGameCaption},
-    {Screen::Form5, ScreenRole::BigGame, text::bigGameTitle},
+    {Screen::Title, ScreenRole::Title, text::titleCaption},
+    {Screen::SimpleGame, ScreenRole::BoardRound, text::simpleGameCaption},
+    {Screen::DoubleGame, ScreenRole::BoardRound, text::doubleGameCaption},
+    {Screen::ReverseGame, ScreenRole::BoardRound, text::reverseGameCaption},
+    {Screen::BigGame, ScreenRole::BigGame, text::bigGameTitle},
 }};
 
 inline constexpr std::array<Screen, walkOrder.size()> allScreens = [] {

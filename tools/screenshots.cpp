@@ -6,10 +6,10 @@
 //
 //     znaibor-screenshots OUTPUT_DIR
 
-#include "flatbutton.h"
 #include "look.h"
-#include "screenfactory.h"
-#include "screenwindow.h"
+#include "screens/screenfactory.h"
+#include "screens/screenwindow.h"
+#include "widgets/flatbutton.h"
 
 #include <array>
 #include <QApplication>
@@ -39,11 +39,11 @@ int main(int argc, char *argv[])
     QDir().mkpath(out.path());
 
     const std::array<Scene, 5> scenes {{
-        {game::Screen::Form1, "form1-title.png", {}},
-        {game::Screen::Form2, "form2-simple.png", {"Command2", "Command4"}},
-        {game::Screen::Form3, "form3-double.png", {"Command2", "Comman6"}},
-        {game::Screen::Form4, "form4-reverse.png", {"Command2", "Command3", "Comman6"}},
-        {game::Screen::Form5, "form5-big-game.png", {"Command1", "Command2", "Command5"}},
+        {game::Screen::Title, "form1-title.png", {}},
+        {game::Screen::SimpleGame, "form2-simple.png", {"Command2", "Command4"}},
+        {game::Screen::DoubleGame, "form3-double.png", {"Command2", "Comman6"}},
+        {game::Screen::ReverseGame, "form4-reverse.png", {"Command2", "Command3", "Comman6"}},
+        {game::Screen::BigGame, "form5-big-game.png", {"Command1", "Command2", "Command5"}},
     }};
     int failures = 0;
     for (const Scene &scene : scenes) {

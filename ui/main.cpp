@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
-#include "desktop.h"
+#include "desktop/desktop.h"
+#include "desktop/startupguard.h"
 #include "look.h"
-#include "screenhost.h"
-#include "startupguard.h"
+#include "screens/screenhost.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "biggame.h"
+#include "game/biggame.h"
 
 #include <gtest/gtest.h>
 #include <type_traits>
@@ -111,8 +111,11 @@ TEST(BigGame, revealOutsideTheBoardIsIgnoredAndColourNeverChanges)
         EXPECT_TRUE(bigGame.answerCaption(slot).empty());
     }
     expectAllBlank(bigGame);
-    EXPECT_EQ(game::BigGame::answerColour(), game::ColourRole::BigGameAnswer);
-    EXPECT_EQ(game::rgb(game::BigGame::answerColour()), (game::Rgb {255, 128, 0}));
+    for (int slot = 0; slot < game::slotCount; ++slot) {
+        bigGame.reveal(slot);
+        EXPECT_EQ(bigGame.answerColour(slot), game::ColourRole::BigGameAnswer);
+        EXPECT_EQ(game::rgb(bigGame.answerColour(slot)), (game::Rgb {255, 128, 0}));
+    }
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "boardround.h"
-#include "printers.h"
+#include "game/boardround.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 #include <set>
@@ -76,13 +76,14 @@ TEST_P(BoardRoundTest, ignoresSlotsOutsideTheBoard)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRound, BoardRoundTest,
-    ::testing::Values(game::Screen::Form2, game::Screen::Form3, game::Screen::Form4),
-    [](const auto &round) { return "Form" + std::to_string(static_cast<int>(round.param) + 1); });
+    ::testing::Values(
+        game::Screen::SimpleGame, game::Screen::DoubleGame, game::Screen::ReverseGame),
+    [](const auto &round) { return game::screenName(round.param); });
 
 TEST(BoardRoundFresh, aNewRoundForgetsWhatAnEarlierOneRevealed)
 {
     // Each opening starts from the design state: the state belongs to the instance.
-    const auto &content = game::boardRoundContent(game::Screen::Form2);
+    const auto &content = game::boardRoundContent(game::Screen::SimpleGame);
     game::BoardRound first {content};
     first.reveal(0);
     const game::BoardRound second {content};

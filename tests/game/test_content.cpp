@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "content.h"
-#include "palette.h"
+#include "game/content.h"
+#include "game/palette.h"
 
 #include <gtest/gtest.h>
 
@@ -18,16 +18,16 @@ TEST(Content, boardRoundsCharacterForCharacter)
         game::BoardQuestion expected;
     };
     const Row rows[] = {
-        {Screen::Form2,
+        {Screen::SimpleGame,
             {"Что можно делать с информацией?",
                 {"Удалять (32 человека)", "Копировать (29 человек)", "Хранить (27 человек)",
                     "Перемещать (18 человек)", "Изменять (14 человек)"}}},
-        {Screen::Form3,
+        {Screen::DoubleGame,
             {"Компьютер включен, но вдруг погас монитор. Почему?",
                 {"Переведен в режим ожидания       (22 чел.)", "Отключили электричество(13 чел.)",
                     "Это заставка (7 человек)", "Выключен монитор (5 человек)",
                     "Отошёл провод (4 человека)"}}},
-        {Screen::Form4,
+        {Screen::ReverseGame,
             {"Назовите одно из устройств ввода информации.",
                 {"Клавиатура (55 чел., 10 очков)", "Мышь (12 чел., 20 оч.)",
                     "Сканер(8 чел., 60 оч.)", "Микрофон (2 чел., 80 оч.)",
@@ -43,7 +43,7 @@ TEST(Content, boardRoundsCharacterForCharacter)
 TEST(Content, theDoubleGameKeepsItsRunOfSevenSpaces)
 {
     // The run of spaces is what moves the count to the button's second line.
-    const auto answer = game::boardRoundContent(Screen::Form3).answers[0];
+    const auto answer = game::boardRoundContent(Screen::DoubleGame).answers[0];
     EXPECT_NE(answer.find("ожидания" + std::string(7, ' ') + "(22"), std::string_view::npos);
     EXPECT_EQ(answer.find("ожидания" + std::string(8, ' ')), std::string_view::npos);
 }

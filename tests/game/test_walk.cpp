@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "printers.h"
-#include "walk.h"
+#include "game/walk.h"
+#include "support/printers.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -11,17 +11,21 @@ namespace {
 
 using game::Screen;
 
-std::string name(Screen screen)
+// Starts the walk and presses Next until the screen is open.
+void walkTo(game::Walk &walk, Screen screen)
 {
-    return "Form" + std::to_string(static_cast<int>(screen) + 1);
+    walk.start();
+    while (walk.openScreen() != screen) {
+        walk.next();
+    }
 }
 
 // Writes down every step the walk reports, so a test can read the order back.
 class Recorder : public game::WalkObserver
 {
 public:
-    void screenClosed(Screen screen) override { steps.push_back("close " + name(screen)); }
-    void screenOpened(Screen screen) override { steps.push_back("open " + name(screen)); }
+    void screenClosed(Screen screen) override { steps.push_back("close " + screenName(screen)); }
+    void screenOpened(Screen screen) override { steps.push_back("open " + screenName(screen)); }
     void programEnded() override { steps.push_back("end"); }
     std::vector<std::string> steps;
 };
@@ -31,10 +35,7 @@ class WalkTest : public ::testing::Test
 protected:
     void walkTo(Screen screen)
     {
-        walk.start();
-        while (walk.openScreen() != screen) {
-            walk.next();
-        }
+        ::walkTo(walk, screen);
         recorder.steps.clear();
     }
 
@@ -47,8 +48,8 @@ TEST_F(WalkTest, startOpensTheTitleScreenOnlyOnce)
     // Start-up opens the title screen and nothing else; a second start must not reopen it.
     walk.start();
     walk.start();
-    EXPECT_EQ(walk.openScreen(), Screen::Form1);
-    EXPECT_EQ(recorder.steps, (std::vector<std::string> {"open Form1"}));
+    EXPECT_EQ(walk.openScreen(), Screen::Title);
+    EXPECT_EQ(recorder.steps, (std::vector<std::string> {"open Title"}));
     EXPECT_FALSE(walk.hasEnded());
 }
 
@@ -61,18 +62,19 @@ TEST_F(WalkTest, nextWalksForwardClosingEachScreenBeforeOpeningTheNext)
         walk.next();
     }
     EXPECT_EQ(recorder.steps,
-        (std::vector<std::string> {"open Form1", "close Form1", "open Form2", "close Form2",
-            "open Form3", "close Form3", "open Form4", "close Form4", "open Form5"}));
-    EXPECT_EQ(walk.openScreen(), Screen::Form5);
+        (std::vector<std::string> {"open Title", "close Title", "open SimpleGame",
+            "close SimpleGame", "open DoubleGame", "close DoubleGame", "open ReverseGame",
+            "close ReverseGame", "open BigGame"}));
+    EXPECT_EQ(walk.openScreen(), Screen::BigGame);
     EXPECT_FALSE(walk.hasEnded());
 }
 
 TEST_F(WalkTest, nextOnTheBigGameDoesNothing)
 {
     // The big game has no Next: the walk has nowhere further to go and must not end by it.
-    walkTo(Screen::Form5);
+    walkTo(Screen::BigGame);
     walk.next();
-    EXPECT_EQ(walk.openScreen(), Screen::Form5);
+    EXPECT_EQ(walk.openScreen(), Screen::BigGame);
     EXPECT_TRUE(recorder.steps.empty());
 }
 
@@ -80,16 +82,13 @@ TEST_F(WalkTest, desktopCloseEndsTheProgramOnEveryScreen)
 {
     // Closing the only open window leaves no screen open once the event is handled: the end.
     for (const Screen screen : game::allScreens) {
-        SCOPED_TRACE(name(screen));
+        SCOPED_TRACE(screenName(screen));
         Recorder fresh;
         game::Walk run {&fresh};
-        run.start();
-        while (run.openScreen() != screen) {
-            run.next();
-        }
+        ::walkTo(run, screen);
         fresh.steps.clear();
         run.closeOpenScreen();
-        EXPECT_EQ(fresh.steps, (std::vector<std::string> {"close " + name(screen), "end"}));
+        EXPECT_EQ(fresh.steps, (std::vector<std::string> {"close " + screenName(screen), "end"}));
         EXPECT_FALSE(run.openScreen());
         EXPECT_TRUE(run.hasEnded());
     }
@@ -98,7 +97,7 @@ TEST_F(WalkTest, desktopCloseEndsTheProgramOnEveryScreen)
 TEST_F(WalkTest, endStopsAtOnceWithoutClosingTheScreen)
 {
     // End tears the program down without the ordinary close of the open screen.
-    walkTo(Screen::Form5);
+    walkTo(Screen::BigGame);
     walk.end();
     EXPECT_EQ(recorder.steps, (std::vector<std::string> {"end"}));
     EXPECT_TRUE(walk.hasEnded());
@@ -108,7 +107,7 @@ TEST_F(WalkTest, endStopsAtOnceWithoutClosingTheScreen)
 TEST_F(WalkTest, nothingMovesAfterTheEnd)
 {
     // Events that arrive after the end (a late click, a second close) must not reopen anything.
-    walkTo(Screen::Form3);
+    walkTo(Screen::DoubleGame);
     walk.closeOpenScreen();
     recorder.steps.clear();
     walk.next();
@@ -125,7 +124,7 @@ TEST(WalkWithoutObserver, worksAlone)
     game::Walk walk;
     walk.start();
     walk.next();
-    EXPECT_EQ(walk.openScreen(), Screen::Form2);
+    EXPECT_EQ(walk.openScreen(), Screen::SimpleGame);
     walk.end();
     EXPECT_TRUE(walk.hasEnded());
 }
@@ -141,14 +140,14 @@ TEST(ScreenTable, captionsRolesAndSuccessors)
         std::optional<Screen> next;
     };
     const Row rows[] = {
-        {Screen::Form1, "Игра \"ЗНАЙБОР\"", game::ScreenRole::Title, Screen::Form2},
-        {Screen::Form2, "Простая игра", game::ScreenRole::BoardRound, Screen::Form3},
-        {Screen::Form3, "Двойная игра", game::ScreenRole::BoardRound, Screen::Form4},
-        {Screen::Form4, "Игра наоборот", game::ScreenRole::BoardRound, Screen::Form5},
-        {Screen::Form5, "Большая игра", game::ScreenRole::BigGame, std::nullopt},
+        {Screen::Title, "Игра \"ЗНАЙБОР\"", game::ScreenRole::Title, Screen::SimpleGame},
+        {Screen::SimpleGame, "Простая игра", game::ScreenRole::BoardRound, Screen::DoubleGame},
+        {Screen::DoubleGame, "Двойная игра", game::ScreenRole::BoardRound, Screen::ReverseGame},
+        {Screen::ReverseGame, "Игра наоборот", game::ScreenRole::BoardRound, Screen::BigGame},
+        {Screen::BigGame, "Большая игра", game::ScreenRole::BigGame, std::nullopt},
     };
     for (const Row &row : rows) {
-        SCOPED_TRACE(name(row.screen));
+        SCOPED_TRACE(screenName(row.screen));
         EXPECT_EQ(game::windowCaption(row.screen), row.caption);
         EXPECT_EQ(game::screenRole(row.screen), row.role);
         EXPECT_EQ(game::nextScreen(row.screen), row.next);

@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "monkey.h"
 
-#include "biggamescreen.h"
-#include "boardscreen.h"
-#include "content.h"
-#include "driver.h"
-#include "flatbutton.h"
+#include "game/content.h"
 #include "qtext.h"
-#include "screenhost.h"
-#include "screenwindow.h"
+#include "screens/biggamescreen.h"
+#include "screens/boardscreen.h"
+#include "screens/screenhost.h"
+#include "screens/screenwindow.h"
+#include "support/driver.h"
+#include "widgets/flatbutton.h"
 
 #include <array>
 #include <memory>
@@ -69,7 +69,7 @@ void Session::watch(ScreenWindow *window)
     m_expected.pressed = {};
     m_expected.changes = 0;
     // Each connection knows its own screen: a click's handler may already have opened the next.
-    const bool bigGame = window->screen() == game::Screen::Form5;
+    const bool bigGame = window->screen() == game::Screen::BigGame;
     for (int slot = 0; slot < game::slotCount; ++slot) {
         if (FlatButton *button = window->answerButton(slot)) {
             QObject::connect(button, &FlatButton::clicked, window, [this, slot, bigGame] {

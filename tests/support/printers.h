@@ -2,16 +2,26 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "screen.h"
+#include "game/screen.h"
 
+#include <array>
 #include <ostream>
+#include <string>
 
 namespace game {
 
-// Failures name the screen as the designer did, not as four bytes.
+// A screen by its name, for failures and for the names of parameterised tests.
+inline std::string screenName(Screen screen)
+{
+    static constexpr std::array<const char *, allScreens.size()> names {
+        "Title", "SimpleGame", "DoubleGame", "ReverseGame", "BigGame"};
+    return names[walkIndex(screen)];
+}
+
+// Failures name the screen, not four bytes.
 inline void PrintTo(Screen screen, std::ostream *out)
 {
-    *out << "Form" << static_cast<int>(screen) + 1;
+    *out << screenName(screen);
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "content.h"
+#include "game/content.h"
 #include "uitest.h"
 
 #include <algorithm>
@@ -63,7 +63,7 @@ const Node *find(const std::vector<Node> &nodes, const QString &objectName)
 std::vector<QString> everyAnswer()
 {
     std::vector<QString> answers;
-    for (const Screen screen : {Screen::Form2, Screen::Form3, Screen::Form4}) {
+    for (const Screen screen : {Screen::SimpleGame, Screen::DoubleGame, Screen::ReverseGame}) {
         for (const std::string_view answer : game::boardRoundContent(screen).answers) {
             answers.push_back(toQString(answer));
         }
@@ -151,10 +151,10 @@ protected:
 TEST_F(Accessibility, everyScreenIsNamedAndGivesNoHiddenAnswerAway)
 {
     const std::vector<QString> answers = everyAnswer();
-    for (const Screen screen :
-        {Screen::Form1, Screen::Form2, Screen::Form3, Screen::Form4, Screen::Form5}) {
+    for (const Screen screen : {Screen::Title, Screen::SimpleGame, Screen::DoubleGame,
+             Screen::ReverseGame, Screen::BigGame}) {
         walkTo(screen);
-        SCOPED_TRACE(formName(screen));
+        SCOPED_TRACE(game::screenName(screen));
         const std::vector<Node> nodes = tree(window());
         ASSERT_FALSE(nodes.empty());
         EXPECT_EQ(nodes.front().role, QAccessible::Window);
@@ -166,7 +166,7 @@ TEST_F(Accessibility, everyScreenIsNamedAndGivesNoHiddenAnswerAway)
                     << node.objectName.toStdString() << " tells " << answer.toStdString();
             }
         }
-        if (screen == Screen::Form1) {
+        if (screen == Screen::Title) {
             const Node *banner = find(nodes, QStringLiteral("Image1"));
             ASSERT_TRUE(banner);
             EXPECT_EQ(banner->role, QAccessible::Graphic);
@@ -176,7 +176,7 @@ TEST_F(Accessibility, everyScreenIsNamedAndGivesNoHiddenAnswerAway)
             ASSERT_TRUE(question);
             EXPECT_EQ(question->name, window()->questionLabel()->text());
             const QString state
-                = screen == Screen::Form5 ? QStringLiteral("пусто") : QStringLiteral("скрыт");
+                = screen == Screen::BigGame ? QStringLiteral("пусто") : QStringLiteral("скрыт");
             for (int slot = 0; slot < game::slotCount; ++slot) {
                 const Node *answer
                     = find(nodes, QString::fromLatin1(answerNames[static_cast<std::size_t>(slot)]));
@@ -189,8 +189,8 @@ TEST_F(Accessibility, everyScreenIsNamedAndGivesNoHiddenAnswerAway)
         const Node *command1 = find(nodes, QStringLiteral("Command1"));
         ASSERT_TRUE(command1);
         EXPECT_EQ(command1->name,
-            toQString(screen == Screen::Form5 ? game::text::changeQuestion : game::text::next));
-        if (screen == Screen::Form5) {
+            toQString(screen == Screen::BigGame ? game::text::changeQuestion : game::text::next));
+        if (screen == Screen::BigGame) {
             const Node *end = find(nodes, QStringLiteral("Command6"));
             ASSERT_TRUE(end);
             EXPECT_EQ(end->name, QStringLiteral("Конец работы"));
@@ -203,11 +203,11 @@ TEST_F(Accessibility, everyScreenIsNamedAndGivesNoHiddenAnswerAway)
 // own.
 TEST_F(Accessibility, theFullScreenWindowIsNamedByTheScreenItShows)
 {
-    walkTo(Screen::Form2);
+    walkTo(Screen::SimpleGame);
     driver.key(Qt::Key_F11);
     ASSERT_TRUE(fillsItsMonitor());
-    for (const Screen screen : {Screen::Form2, Screen::Form3}) {
-        SCOPED_TRACE(formName(screen));
+    for (const Screen screen : {Screen::SimpleGame, Screen::DoubleGame}) {
+        SCOPED_TRACE(game::screenName(screen));
         settle();
         const std::vector<Node> nodes = tree(window()->window());
         ASSERT_FALSE(nodes.empty());
@@ -229,7 +229,7 @@ TEST_F(Accessibility, theFullScreenWindowIsNamedByTheScreenItShows)
 // places and stay hidden.
 TEST_F(Accessibility, aRevealAnnouncesTheAnswerAsTheButtonsNewName)
 {
-    walkTo(Screen::Form3);
+    walkTo(Screen::DoubleGame);
     announcements.clear();
     driver.click(button("Command4"));
     const std::vector<Announcement> names = namesAnnounced();
@@ -253,7 +253,7 @@ TEST_F(Accessibility, aRevealAnnouncesTheAnswerAsTheButtonsNewName)
 // the title state a press announces nothing.
 TEST_F(Accessibility, theBigGameAnnouncesEachQuestionAndBlanksItsAnswers)
 {
-    walkTo(Screen::Form5);
+    walkTo(Screen::BigGame);
     announcements.clear();
     driver.click(button("Command2"));
     EXPECT_TRUE(namesAnnounced().empty()) << "nothing to reveal in the title state";
@@ -289,7 +289,7 @@ TEST_F(Accessibility, theAccessiblePressActionPressesTheButton)
     next->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     settle();
     ASSERT_TRUE(window());
-    EXPECT_EQ(window()->screen(), Screen::Form2);
+    EXPECT_EQ(window()->screen(), Screen::SimpleGame);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "biggamescreen.h"
-#include "content.h"
+#include "game/content.h"
+#include "screens/biggamescreen.h"
 #include "uitest.h"
 
 #include <array>
@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         HostTest::SetUp();
-        walkTo(Screen::Form5);
+        walkTo(Screen::BigGame);
     }
 
     FlatButton *answer(int slot) const

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "boardscreen.h"
-#include "content.h"
+#include "game/content.h"
+#include "pictures.h"
+#include "screens/boardscreen.h"
 #include "uitest.h"
 
 #include <array>
@@ -126,7 +127,7 @@ TEST_P(BoardWindow, everyAnswerFitsOnOneCentredLineButTheOneMeantToBreak)
         SCOPED_TRACE(slot);
         const QRect face = answer(slot)->geometry();
         const auto lines = inkBands(image, face.adjusted(5, 5, -5, -5), differsFrom(revealed));
-        const bool breaks = GetParam() == Screen::Form3 && slot == 0;
+        const bool breaks = GetParam() == Screen::DoubleGame && slot == 0;
         ASSERT_EQ(lines.size(), breaks ? 2U : 1U);
         for (const Band &line : lines) {
             EXPECT_NEAR(line.left - face.left(), face.right() - line.right, 2);
@@ -144,13 +145,13 @@ TEST_P(BoardWindow, everyAnswerFitsOnOneCentredLineButTheOneMeantToBreak)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRound, BoardWindow,
-    ::testing::Values(Screen::Form2, Screen::Form3, Screen::Form4),
-    [](const auto &round) { return formName(round.param); });
+    ::testing::Values(Screen::SimpleGame, Screen::DoubleGame, Screen::ReverseGame),
+    [](const auto &round) { return game::screenName(round.param); });
 
 TEST_F(HostTest, theReverseGameDrawsItsTopAnswerSmaller)
 {
     // Slot 0 of the reverse game is in the 24 px face, slots 1 to 4 in the 32 px one.
-    walkTo(Screen::Form4);
+    walkTo(Screen::ReverseGame);
     driver.click(button("Command2"));
     driver.click(button("Command3"));
     const QImage image = shot(window());
@@ -166,7 +167,7 @@ TEST_F(HostTest, aLongCaptionWrapsAtSpacesAndIsCutAtTheEdges)
 {
     // Too long for its face, a caption breaks at spaces onto centred lines; what does not fit the
     // height is cut at the edges rather than drawn over the neighbours.
-    walkTo(Screen::Form2);
+    walkTo(Screen::SimpleGame);
     FlatButton *top = button("Command2");
     top->setText(QStringLiteral("ОДИН ДВА ТРИ ЧЕТЫРЕ ПЯТЬ ШЕСТЬ СЕМЬ ВОСЕМЬ ДЕВЯТЬ"));
     const QImage image = shot(window());

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "content.h"
+#include "game/content.h"
 #include "look.h"
-#include "questionlabel.h"
+#include "pictures.h"
 #include "uitest.h"
+#include "widgets/questionlabel.h"
 
 #include <map>
 #include <QApplication>
@@ -35,6 +36,7 @@ struct Expected
 struct ScreenCase
 {
     Screen screen;
+    const char *objectName; // the designer's, which tools find the window by
     const char *caption;
     std::vector<Expected> controls;
     std::vector<const char *> tabOrder;
@@ -46,9 +48,9 @@ const Expected nextButton {"Command1", {560, 496, 113, 41}, 19, true, navigation
 const std::vector<ScreenCase> &screenCases()
 {
     static const std::vector<ScreenCase> cases {
-        {Screen::Form1, "Игра \"ЗНАЙБОР\"",
+        {Screen::Title, "Form1", "Игра \"ЗНАЙБОР\"",
             {{"Image1", {32, 56, 649, 113}, 0, false, {}, nullptr}, nextButton}, {"Command1"}},
-        {Screen::Form2, "Простая игра",
+        {Screen::SimpleGame, "Form2", "Простая игра",
             {{"Label1", {8, 0, 681, 57}, 40, true, {}, "Что можно делать с информацией?"},
                 {"Command2", {112, 72, 465, 57}, 32, false, hidden, ""},
                 {"Command3", {112, 144, 465, 57}, 32, false, hidden, ""},
@@ -56,7 +58,7 @@ const std::vector<ScreenCase> &screenCases()
                 {"Command5", {112, 288, 465, 57}, 32, false, hidden, ""},
                 {"Comman6", {112, 360, 465, 57}, 32, false, hidden, ""}, nextButton},
             {"Command1", "Command2", "Command3", "Command4", "Command5", "Comman6"}},
-        {Screen::Form3, "Двойная игра",
+        {Screen::DoubleGame, "Form3", "Двойная игра",
             {{"Label1", {0, 0, 681, 89}, 40, true, {},
                  "Компьютер включен, но вдруг погас монитор. Почему?"},
                 {"Command2", {104, 104, 465, 57}, 24, false, hidden, ""},
@@ -65,7 +67,7 @@ const std::vector<ScreenCase> &screenCases()
                 {"Command5", {104, 320, 465, 57}, 24, false, hidden, ""},
                 {"Comman6", {104, 400, 465, 57}, 24, false, hidden, ""}, nextButton},
             {"Command1", "Comman6", "Command5", "Command4", "Command3", "Command2"}},
-        {Screen::Form4, "Игра наоборот",
+        {Screen::ReverseGame, "Form4", "Игра наоборот",
             {{"Label1", {0, 0, 681, 89}, 40, true, {},
                  "Назовите одно из устройств ввода информации."},
                 {"Command2", {104, 104, 465, 57}, 24, false, hidden, ""},
@@ -74,7 +76,7 @@ const std::vector<ScreenCase> &screenCases()
                 {"Command5", {104, 320, 465, 57}, 32, false, hidden, ""},
                 {"Comman6", {104, 400, 465, 57}, 32, false, hidden, ""}, nextButton},
             {"Command1", "Comman6", "Command5", "Command4", "Command3", "Command2"}},
-        {Screen::Form5, "Большая игра",
+        {Screen::BigGame, "Form5", "Большая игра",
             {{"Label1", {0, 0, 681, 113}, 48, true, {}, "Большая игра"},
                 {"Command2", {8, 120, 673, 57}, 24, false, bigAnswer, ""},
                 {"Command3", {8, 192, 673, 57}, 24, false, bigAnswer, ""},
@@ -108,7 +110,7 @@ TEST_P(ScreenFrame, opensWithItsCaptionAndClientAreaInPlace)
     // Each screen is a top-level window with the designer's name and its own caption, its client
     // area 693 x 566 at (137, 130) when the host has not moved it.
     ScreenWindow *open = window();
-    EXPECT_EQ(open->objectName().toStdString(), formName(GetParam().screen));
+    EXPECT_EQ(open->objectName().toStdString(), GetParam().objectName);
     EXPECT_EQ(open->windowTitle(), QString::fromUtf8(GetParam().caption));
     EXPECT_TRUE(open->isWindow());
     EXPECT_EQ(open->geometry(), QRect(137, 130, 693, 566));
@@ -190,7 +192,7 @@ TEST_P(ScreenFrame, theBackgroundPictureStaysAtItsSizeAndTheFillShowsBeyond)
     // Enlarged past its picture, the window shows the picture unscaled in its corner, the fill
     // colour beyond it, and every control where it was.
     const Picture which
-        = GetParam().screen == Screen::Form1 ? Picture::TitleBackground : Picture::RoundBackground;
+        = GetParam().screen == Screen::Title ? Picture::TitleBackground : Picture::RoundBackground;
     const QImage picture = ::picture(which).toImage().convertToFormat(QImage::Format_RGB32);
     window()->resize(1200, 900);
     const QImage image = shot(window());
@@ -217,17 +219,17 @@ TEST_P(ScreenFrame, enterAtOpeningPressesTheFirstButton)
     const Screen screen = GetParam().screen;
     driver.key(Qt::Key_Return);
     settle();
-    if (const auto next = game::nextScreen(screen); next && screen != Screen::Form5) {
+    if (const auto next = game::nextScreen(screen); next && screen != Screen::BigGame) {
         ASSERT_TRUE(window());
         EXPECT_EQ(window()->screen(), *next);
     } else {
-        EXPECT_EQ(window()->screen(), Screen::Form5);
+        EXPECT_EQ(window()->screen(), Screen::BigGame);
         EXPECT_TRUE(button("Command2")->text().isEmpty());
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenFrame, ::testing::ValuesIn(screenCases()),
-    [](const auto &screenCase) { return formName(screenCase.param.screen); });
+    [](const auto &screenCase) { return game::screenName(screenCase.param.screen); });
 
 TEST_F(HostTest, theBannerIsStretchedAndShowsThePictureThroughItsTransparency)
 {
@@ -255,7 +257,7 @@ TEST_F(HostTest, labelsAreTransparentWithCentredLinesFromTheTop)
 {
     // The question's lines are centred, the first line starts at the label's top, and the picture
     // shows around the letters.
-    walkTo(Screen::Form3);
+    walkTo(Screen::DoubleGame);
     const QImage image = shot(window());
     const QImage picture = ::picture(Picture::RoundBackground).toImage();
     const QRect label(0, 0, 681, 89);
@@ -362,7 +364,7 @@ TEST_P(ScreenFrame, fullScreenMagnifiesTheDesignWithItsOwnLineBreaks)
     // magnified design centred on the monitor, and every text breaks where it breaks at the
     // design size. No pixel shows the fill colour. Escape brings the design back.
     const Screen screen = GetParam().screen;
-    if (screen == Screen::Form5) {
+    if (screen == Screen::BigGame) {
         for (int question = 0; question < 4; ++question) {
             driver.click(button("Command1")); // the fourth question, which needs three lines
         }

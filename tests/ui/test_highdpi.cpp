@@ -46,7 +46,7 @@ TEST_F(HighDpi, theWholeWindowScalesAsOne)
 {
     // Logical geometry is unchanged; the device image is twice as large in each direction.
     for (const Screen screen : game::allScreens) {
-        SCOPED_TRACE(formName(screen));
+        SCOPED_TRACE(game::screenName(screen));
         walkTo(screen);
         EXPECT_EQ(window()->geometry(), QRect(137, 130, 693, 566));
         const QImage image = deviceShot();
@@ -62,8 +62,8 @@ TEST_F(HighDpi, theWholeWindowScalesAsOne)
 TEST_F(HighDpi, picturesComeFromTheirDoubleSizeDrawings)
 {
     // Device pixels of the background match the 2x drawing itself, not a scaled-up 1x one.
-    for (const auto &[screen, file] : {std::pair {Screen::Form1, ":/assets/title@2x.jpg"},
-             std::pair {Screen::Form2, ":/assets/round@2x.jpg"}}) {
+    for (const auto &[screen, file] : {std::pair {Screen::Title, ":/assets/title@2x.jpg"},
+             std::pair {Screen::SimpleGame, ":/assets/round@2x.jpg"}}) {
         SCOPED_TRACE(file);
         walkTo(screen);
         const QImage source
@@ -80,7 +80,7 @@ TEST_F(HighDpi, picturesComeFromTheirDoubleSizeDrawings)
 TEST_F(HighDpi, captionsAndQuestionsAreDrawnAtDeviceResolution)
 {
     // Text rendered for the device has no doubled columns; scaled-up text would be all pairs.
-    walkTo(Screen::Form2);
+    walkTo(Screen::SimpleGame);
     driver.click(button("Command2"));
     const QImage image = deviceShot();
     const QRect face = button("Command2")->geometry();

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "biggamescreen.h"
 #include "look.h"
+#include "pictures.h"
+#include "screens/biggamescreen.h"
 #include "uitest.h"
 
 #include <QApplication>
@@ -23,7 +24,7 @@ TEST_F(HostTest, nextReplacesEachScreenByTheFollowingOneUntilTheBigGame)
             visible += widget->isVisible() ? 1 : 0;
         }
         EXPECT_EQ(visible, 1);
-        if (expected != Screen::Form5) {
+        if (expected != Screen::BigGame) {
             pressNext();
         }
     }
@@ -55,15 +56,16 @@ TEST_F(HostTest, fullScreenCarriesOverUntilTheHostLeavesIt)
     const QPointer<QWidget> stage = window()->window();
     ASSERT_NE(stage.data(), window());
     const WId shown = stage->winId();
-    for (const Screen screen : {Screen::Form2, Screen::Form3}) {
+    for (const Screen screen : {Screen::SimpleGame, Screen::DoubleGame}) {
         pressNext();
         ASSERT_EQ(window()->screen(), screen);
-        EXPECT_TRUE(fillsItsMonitor()) << formName(screen);
+        EXPECT_TRUE(fillsItsMonitor()) << game::screenName(screen);
         EXPECT_EQ(window()->magnification(), fullScreenMagnification());
-        EXPECT_EQ(window()->window(), stage.data()) << formName(screen);
-        EXPECT_EQ(stage->winId(), shown) << formName(screen);
+        EXPECT_EQ(window()->window(), stage.data()) << game::screenName(screen);
+        EXPECT_EQ(stage->winId(), shown) << game::screenName(screen);
         EXPECT_EQ(stage->windowTitle(), window()->windowTitle());
-        EXPECT_TRUE(window()->isAncestorOf(QApplication::focusWidget())) << formName(screen);
+        EXPECT_TRUE(window()->isAncestorOf(QApplication::focusWidget()))
+            << game::screenName(screen);
     }
     driver.key(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->inFullScreen(); }));
@@ -95,7 +97,7 @@ TEST_F(HostTest, theEndInFullScreenLeavesNoWindowStanding)
 {
     driver.key(Qt::Key_F11);
     ASSERT_TRUE(fillsItsMonitor());
-    walkTo(Screen::Form5);
+    walkTo(Screen::BigGame);
     driver.click(button("Command6"));
     ASSERT_TRUE(host.walk().hasEnded());
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -129,7 +131,7 @@ TEST_F(HostTest, aDesktopCloseEndsTheProgramOnEveryScreen)
 {
     // The close box of any screen, the title included, ends the game without another window.
     for (const Screen screen : game::allScreens) {
-        SCOPED_TRACE(formName(screen));
+        SCOPED_TRACE(game::screenName(screen));
         ScreenHost fresh;
         fresh.start();
         for (int step = 0; step < static_cast<int>(screen); ++step) {
@@ -149,8 +151,9 @@ TEST_F(HostTest, aDoubleClickOnNextMovesOnlyOneScreen)
 {
     // The second press of a double-click lands on the new screen's button in the same place:
     // it must not skip a round, nor on the reverse game end the program.
-    for (const Screen expected : {Screen::Form2, Screen::Form3, Screen::Form4, Screen::Form5}) {
-        SCOPED_TRACE(formName(expected));
+    for (const Screen expected :
+        {Screen::SimpleGame, Screen::DoubleGame, Screen::ReverseGame, Screen::BigGame}) {
+        SCOPED_TRACE(game::screenName(expected));
         const QPoint next = button("Command1")->mapToGlobal(QPoint(100, 30));
         driver.doubleClickAt(next);
         settle();
@@ -169,10 +172,10 @@ TEST_F(HostTest, aClosedScreenNoLongerActs)
     // double-click on a slow machine) must not move the walk again.
     QPointer<FlatButton> oldNext = button("Command1");
     driver.click(oldNext);
-    ASSERT_EQ(window()->screen(), Screen::Form2);
+    ASSERT_EQ(window()->screen(), Screen::SimpleGame);
     ASSERT_TRUE(oldNext) << "the closed screen is gone before the late input could reach it";
     oldNext->click();
-    EXPECT_EQ(window()->screen(), Screen::Form2);
+    EXPECT_EQ(window()->screen(), Screen::SimpleGame);
     EXPECT_FALSE(host.walk().hasEnded());
 }
 
@@ -185,7 +188,7 @@ TEST_F(HostTest, aFreshClickRightAfterAScreenChangeIsTakenAtOnce)
     EXPECT_FALSE(button("Command2")->text().isEmpty());
     driver.click(button("Command1"));
     settle();
-    EXPECT_EQ(window()->screen(), Screen::Form3);
+    EXPECT_EQ(window()->screen(), Screen::DoubleGame);
 }
 
 TEST_F(HostTest, aDoubleClickOnAnAnswerRevealsItAndStays)
@@ -195,7 +198,7 @@ TEST_F(HostTest, aDoubleClickOnAnAnswerRevealsItAndStays)
     const QPoint slot = button("Command3")->mapToGlobal(QPoint(50, 20));
     driver.doubleClickAt(slot);
     EXPECT_FALSE(button("Command3")->text().isEmpty());
-    EXPECT_EQ(window()->screen(), Screen::Form2);
+    EXPECT_EQ(window()->screen(), Screen::SimpleGame);
 }
 
 TEST_F(HostTest, aHeldEnterMovesOneScreenAndAFreshOneTheNext)
@@ -209,10 +212,10 @@ TEST_F(HostTest, aHeldEnterMovesOneScreenAndAFreshOneTheNext)
     }
     driver.keyRelease(Qt::Key_Return);
     ASSERT_TRUE(window());
-    EXPECT_EQ(window()->screen(), Screen::Form2);
+    EXPECT_EQ(window()->screen(), Screen::SimpleGame);
     driver.key(Qt::Key_Return);
     settle();
-    EXPECT_EQ(window()->screen(), Screen::Form3);
+    EXPECT_EQ(window()->screen(), Screen::DoubleGame);
 }
 
 TEST_F(HostTest, aHeldSpaceMovesOneScreen)
@@ -224,7 +227,7 @@ TEST_F(HostTest, aHeldSpaceMovesOneScreen)
     }
     driver.keyRelease(Qt::Key_Space);
     settle();
-    EXPECT_EQ(window()->screen(), Screen::Form2);
+    EXPECT_EQ(window()->screen(), Screen::SimpleGame);
 }
 
 } // namespace
@@ -262,7 +265,7 @@ TEST_F(HostTest, picturesNoScreenAheadShowsAreLetGo)
     EXPECT_TRUE(title.isDetached()) << "something still holds the title picture";
     EXPECT_TRUE(banner.isDetached()) << "something still holds the banner";
     const qint64 round = picture(Picture::RoundBackground).cacheKey();
-    walkTo(game::Screen::Form5);
+    walkTo(game::Screen::BigGame);
     EXPECT_EQ(picture(Picture::RoundBackground).cacheKey(), round);
 }
 
@@ -338,7 +341,7 @@ class EveryFreshPress : public HostTest, public ::testing::WithParamInterface<Fr
 TEST_P(EveryFreshPress, pressesTheFocusedButton)
 {
     const FreshPress &press = GetParam();
-    for (const Screen expected : {Screen::Form2, Screen::Form3, Screen::Form4}) {
+    for (const Screen expected : {Screen::SimpleGame, Screen::DoubleGame, Screen::ReverseGame}) {
         (driver.*press.send)(press.key, press.modifiers);
         settle();
         ASSERT_TRUE(window());
@@ -366,7 +369,7 @@ class FirstDoubleClick : public HostTest, public ::testing::WithParamInterface<O
 // own first double-click on the new screen presses its button twice, however the screen opened.
 TEST_P(FirstDoubleClick, onAScreensOwnButtonPressesTwice)
 {
-    walkTo(Screen::Form4);
+    walkTo(Screen::ReverseGame);
     FlatButton *next = button("Command1");
     switch (GetParam()) {
     case Opening::Click:
@@ -380,7 +383,7 @@ TEST_P(FirstDoubleClick, onAScreensOwnButtonPressesTwice)
         break;
     }
     settle();
-    ASSERT_EQ(window()->screen(), Screen::Form5);
+    ASSERT_EQ(window()->screen(), Screen::BigGame);
     FlatButton *change = button("Command1");
     driver.doubleClickAt(change->mapToGlobal(change->rect().center()));
     const auto *bigGame = qobject_cast<const BigGameScreen *>(window());

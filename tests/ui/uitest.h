@@ -2,14 +2,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "driver.h"
-#include "flatbutton.h"
-#include "layouts.h"
-#include "pixels.h"
-#include "printers.h"
 #include "qtext.h"
-#include "screenhost.h"
-#include "screenwindow.h"
+#include "screens/layouts.h"
+#include "screens/screenhost.h"
+#include "screens/screenwindow.h"
+#include "support/driver.h"
+#include "support/pixels.h"
+#include "support/printers.h"
+#include "widgets/flatbutton.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -18,11 +18,6 @@
 #include <QLabel>
 #include <QTest>
 #include <string>
-
-inline std::string formName(game::Screen screen)
-{
-    return "Form" + std::to_string(static_cast<int>(screen) + 1);
-}
 
 // Runs the real game: the host opens the title screen, and the test plays it with real input.
 class HostTest : public ::testing::Test
@@ -81,13 +76,15 @@ protected:
         ASSERT_TRUE(window());
         while (window()->screen() != screen) {
             const std::optional<game::Screen> expected = game::nextScreen(window()->screen());
-            ASSERT_TRUE(expected) << "walking to " << formName(screen) << ", already past it on "
-                                  << formName(window()->screen());
+            ASSERT_TRUE(expected) << "walking to " << game::screenName(screen)
+                                  << ", already past it on "
+                                  << game::screenName(window()->screen());
             pressNext();
-            ASSERT_TRUE(window()) << "the game ended on the way to " << formName(screen);
+            ASSERT_TRUE(window()) << "the game ended on the way to " << game::screenName(screen);
             ASSERT_EQ(window()->screen(), *expected)
-                << "walking to " << formName(screen) << ", " << formName(window()->screen())
-                << " came instead of " << formName(*expected);
+                << "walking to " << game::screenName(screen) << ", "
+                << game::screenName(window()->screen()) << " came instead of "
+                << game::screenName(*expected);
         }
     }
 

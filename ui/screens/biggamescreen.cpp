@@ -37,6 +37,6 @@ void BigGameScreen::showBoard()
 
 void BigGameScreen::showSlot(int slot)
 {
-    showAnswer(slot, m_bigGame.answerCaption(slot), game::BigGame::answerColour(),
-        m_bigGame.isShown(slot) ? game::text::answerShown : game::text::answerBlank);
+    showAnswer(slot, m_bigGame.answerCaption(slot), m_bigGame.answerColour(slot),
+        m_bigGame.isRevealed(slot) ? game::text::answerShown : game::text::answerBlank);
 }

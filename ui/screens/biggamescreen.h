@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "biggame.h"
+#include "game/biggame.h"
 #include "screenwindow.h"
 
 // The big game: five questions in turn on one board, stepped by "Смена вопроса".

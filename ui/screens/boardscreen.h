@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "boardround.h"
+#include "game/boardround.h"
 #include "screenwindow.h"
 
 // A board round: the question, and five answers the host reveals by pressing them.

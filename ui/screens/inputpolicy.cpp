@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "inputpolicy.h"
 
-#include "desktop.h"
-#include "flatbutton.h"
+#include "desktop/desktop.h"
 #include "screenwindow.h"
 #include "stage.h"
+#include "widgets/flatbutton.h"
 
 #include <algorithm>
 #include <array>
@@ -140,11 +140,11 @@ bool InputPolicy::handleKey(QObject *watched, QKeyEvent &key)
         }
         return false;
     case KeyAction::ToggleFullScreen:
-        screen->toggleFullScreen();
+        Stage::toggleFullScreen(screen);
         return true;
     case KeyAction::LeaveFullScreen:
         if (screen->inFullScreen()) {
-            screen->leaveFullScreen();
+            Stage::leaveFullScreen(screen);
         }
         return true;
     case KeyAction::Reveal:

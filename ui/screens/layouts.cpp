@@ -17,7 +17,7 @@ using Font = FontRole;
 constexpr ControlLayout next {"Command1", Kind::Next, {560, 496, 113, 41},
     ButtonLayout {Font::Navigation, ColourRole::Navigation, 0}};
 
-constexpr std::array<ControlLayout, 2> form1 {{
+constexpr std::array<ControlLayout, 2> titleControls {{
     {"Image1", Kind::Banner, {32, 56, 649, 113}, BannerLayout {}},
     next,
 }};
@@ -40,7 +40,7 @@ constexpr ControlLayout simpleAnswer(const char *name, int slot)
         ColourRole::AnswerHidden, slot + 1);
 }
 
-constexpr std::array<ControlLayout, 7> form2 {{
+constexpr std::array<ControlLayout, 7> simpleGameControls {{
     question(57, Font::BoardQuestion, 8),
     simpleAnswer("Command2", 0),
     simpleAnswer("Command3", 1),
@@ -70,15 +70,15 @@ constexpr std::array<ControlLayout, 7> doubleBoard(Font top, Font below)
     }};
 }
 
-constexpr auto form3 = doubleBoard(Font::SmallAnswer, Font::SmallAnswer);
-constexpr auto form4 = doubleBoard(Font::SmallAnswer, Font::LargeAnswer);
+constexpr auto doubleGameControls = doubleBoard(Font::SmallAnswer, Font::SmallAnswer);
+constexpr auto reverseGameControls = doubleBoard(Font::SmallAnswer, Font::LargeAnswer);
 
 constexpr ControlLayout bigAnswer(const char *name, int slot, int y)
 {
     return answer(name, slot, {8, y, 673, 57}, Font::SmallAnswer, ColourRole::BigGameAnswer, slot);
 }
 
-constexpr std::array<ControlLayout, 8> form5 {{
+constexpr std::array<ControlLayout, 8> bigGameControls {{
     question(113, Font::BigGameQuestion),
     bigAnswer("Command2", 0, 120),
     bigAnswer("Command3", 1, 192),
@@ -92,11 +92,11 @@ constexpr std::array<ControlLayout, 8> form5 {{
 }};
 
 constexpr std::array<ScreenLayout, game::walkOrder.size()> layouts {{
-    {Screen::Form1, Picture::TitleBackground, form1},
-    {Screen::Form2, Picture::RoundBackground, form2},
-    {Screen::Form3, Picture::RoundBackground, form3},
-    {Screen::Form4, Picture::RoundBackground, form4},
-    {Screen::Form5, Picture::RoundBackground, form5},
+    {Screen::Title, "Form1", Picture::TitleBackground, titleControls},
+    {Screen::SimpleGame, "Form2", Picture::RoundBackground, simpleGameControls},
+    {Screen::DoubleGame, "Form3", Picture::RoundBackground, doubleGameControls},
+    {Screen::ReverseGame, "Form4", Picture::RoundBackground, reverseGameControls},
+    {Screen::BigGame, "Form5", Picture::RoundBackground, bigGameControls},
 }};
 
 // Each control's details are those of its kind.

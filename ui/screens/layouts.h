@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "game/palette.h"
+#include "game/screen.h"
 #include "look.h"
-#include "palette.h"
-#include "screen.h"
+#include "pictures.h"
 
 #include <span>
 #include <variant>
@@ -69,6 +70,7 @@ constexpr const ButtonLayout *buttonLayout(const ControlLayout &control)
 struct ScreenLayout
 {
     game::Screen screen;
+    const char *objectName; // the form designer's name of the window
     Picture background;
     std::span<const ControlLayout> controls;
 };

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "screenhost.h"
 
-#include "desktop.h"
+#include "desktop/desktop.h"
 #include "inputpolicy.h"
 #include "layouts.h"
 #include "look.h"
+#include "pictures.h"
+#include "screenaccessible.h"
 #include "screenfactory.h"
 #include "screenwindow.h"
 #include "stage.h"
@@ -18,6 +20,7 @@ ScreenHost::ScreenHost(QObject *parent)
     , m_place(firstScreenX, firstScreenY, clientWidth, clientHeight)
 {
     QCoreApplication::instance()->installEventFilter(m_input);
+    installScreenAccessibility();
 }
 
 ScreenHost::~ScreenHost()
@@ -69,8 +72,8 @@ void ScreenHost::screenClosed(game::Screen)
     // Maximised, the next screen is too; in full screen it takes this one's place on the stage.
     // Its place as a window is where this one stood before it was enlarged.
     m_maximised = m_window->window()->isMaximized();
-    m_place.moveTopLeft(m_window->placeAsWindow().topLeft());
-    m_stage = m_window->inFullScreen() ? m_window->stage() : nullptr;
+    m_place.moveTopLeft(Stage::placeAsWindow(m_window.get()).topLeft());
+    m_stage = m_window->inFullScreen() ? Stage::of(m_window.get()) : nullptr;
     dismissWindow();
 }
 
@@ -127,9 +130,9 @@ void ScreenHost::programEnded()
 
 void ScreenHost::dismissLastWindow()
 {
-    if (m_window && m_window->stage()) {
+    if (Stage *stage = m_window ? Stage::of(m_window.get()) : nullptr) {
         // Nothing takes the stage over: it goes from the desktop with its screen.
-        m_window->stage()->hide();
+        stage->hide();
     }
     dismissWindow();
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "walk.h"
+#include "game/walk.h"
 
 #include <memory>
 #include <QObject>

@@ -2,21 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "screenwindow.h"
 
-#include "accessibility.h"
-#include "bannerlabel.h"
-#include "content.h"
-#include "flatbutton.h"
+#include "game/content.h"
+#include "pictures.h"
 #include "qtext.h"
-#include "questionlabel.h"
-#include "stage.h"
+#include "widgets/bannerlabel.h"
+#include "widgets/flatbutton.h"
+#include "widgets/questionlabel.h"
 
 #include <algorithm>
 #include <QCloseEvent>
-#include <QCursor>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 
@@ -39,23 +35,13 @@ std::string_view fixedCaption(ControlKind kind)
     return {};
 }
 
-// When the pointer last moved over a full-screen board, whichever screen it was: the next screen
-// hides a pointer that has rested long enough already, instead of showing it again.
-QElapsedTimer &pointerLastMoved()
-{
-    static QElapsedTimer timer;
-    return timer;
-}
-
 } // namespace
 
 ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
     : QWidget(parent)
     , m_layout(layout)
 {
-    installAccessibility();
-    const int number = static_cast<int>(layout.screen) + 1;
-    setObjectName(QStringLiteral("Form%1").arg(number));
+    setObjectName(QString::fromLatin1(layout.objectName));
     setWindowTitle(toQString(game::windowCaption(layout.screen)));
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(clientWidth, clientHeight);
@@ -94,33 +80,6 @@ ScreenWindow::ScreenWindow(const ScreenLayout &layout, QWidget *parent)
     if (!m_tabOrder.empty()) {
         m_tabOrder.front()->setFocus(Qt::OtherFocusReason);
     }
-    m_pointerRest.setSingleShot(true);
-    m_pointerRest.setInterval(pointerRestTime);
-    connect(&m_pointerRest, &QTimer::timeout, this, [this] {
-        // It may have moved with no event to tell (see below): then it has not rested.
-        if (QCursor::pos() != m_pointerAt) {
-            showPointer();
-        } else {
-            hidePointer();
-        }
-    });
-    // A window that opens under a resting pointer gets no move events until the pointer has
-    // crossed into it, so a hidden pointer is also looked for where it stands.
-    m_pointerWatch.setInterval(pointerWatchTime);
-    connect(&m_pointerWatch, &QTimer::timeout, this, [this] {
-        if (QCursor::pos() != m_pointerAt) {
-            showPointer();
-        }
-    });
-}
-
-void ScreenWindow::toggleFullScreen()
-{
-    if (inFullScreen()) {
-        leaveFullScreen();
-    } else {
-        enterFullScreen(QWidget::screen());
-    }
 }
 
 bool ScreenWindow::inFullScreen() const
@@ -128,83 +87,10 @@ bool ScreenWindow::inFullScreen() const
     return window()->isFullScreen();
 }
 
-Stage *ScreenWindow::stage() const
+void ScreenWindow::closeOwnWindow()
 {
-    return qobject_cast<Stage *>(parentWidget());
-}
-
-void ScreenWindow::enterFullScreen(QScreen *monitor)
-{
-    if (Stage *standing = stage()) {
-        // A stage the window manager took out of full screen.
-        standing->setWindowState(standing->windowState() | Qt::WindowFullScreen);
-        return;
-    }
-    auto *stage = new Stage(monitor, placeAsWindow(), windowState());
-    // The window this screen had goes before the screen moves onto the stage, rather than
-    // being reparented into it first.
     hide();
     destroy();
-    stage->take(this);
-    stage->show();
-    stage->activateWindow();
-    Q_EMIT windowReplaced();
-}
-
-void ScreenWindow::leaveFullScreen()
-{
-    if (!stage()) {
-        return;
-    }
-    QWidget *focused = focusWidget();
-    // Where it stood before, unless that monitor has gone: without a window manager nobody else
-    // would put it back.
-    const QRect place = placeAsWindow();
-    const Qt::WindowStates state = stage()->stateAsWindow();
-    setParent(nullptr, Qt::Window);
-    setGeometry(place);
-    setWindowState(state);
-    placeControls();
-    show();
-    activateWindow();
-    if (focused) {
-        focused->setFocus(Qt::OtherFocusReason);
-    }
-    Q_EMIT windowReplaced();
-}
-
-QRect ScreenWindow::placeAsWindow() const
-{
-    QRect place = geometry();
-    if (const Stage *standing = stage()) {
-        place = standing->windowPlace();
-    } else if (windowState() & Qt::WindowMaximized && normalGeometry().isValid()) {
-        place = normalGeometry();
-    }
-    const QList<QScreen *> monitors = QGuiApplication::screens();
-    if (std::any_of(monitors.begin(), monitors.end(),
-            [&place](const QScreen *monitor) { return monitor->geometry().intersects(place); })) {
-        return place;
-    }
-    // The monitor it stood on is gone (where the host put it partly off a monitor, it stays):
-    // onto the one the window is on now, where the first screen would open on it, and wholly
-    // inside it.
-    const QScreen *current
-        = QWidget::screen() ? QWidget::screen() : QGuiApplication::primaryScreen();
-    if (!current) {
-        return place;
-    }
-    const QRect area = current->availableGeometry();
-    place.moveTopLeft(area.topLeft() + QPoint(firstScreenX, firstScreenY));
-    if (place.right() > area.right()) {
-        place.moveRight(area.right());
-    }
-    if (place.bottom() > area.bottom()) {
-        place.moveBottom(area.bottom());
-    }
-    place.moveTopLeft(
-        QPoint(std::max(place.left(), area.left()), std::max(place.top(), area.top())));
-    return place;
 }
 
 void ScreenWindow::resizeEvent(QResizeEvent *event)
@@ -233,7 +119,6 @@ void ScreenWindow::placeControls()
         origin
             = QPointF((width() - clientWidth * factor) / 2, (height() - clientHeight * factor) / 2);
     }
-    updatePointer();
     if (factor == m_magnification && origin == m_origin) {
         return;
     }
@@ -349,49 +234,13 @@ void ScreenWindow::announceFirstPaint()
     }
 }
 
-void ScreenWindow::updatePointer()
+void ScreenWindow::showEvent(QShowEvent *event)
 {
-    // In full screen the pointer leaves the projected board once it rests; in a window it stays.
-    const bool hides = inFullScreen();
-    setMouseTracking(hides);
-    if (!hides) {
-        m_pointerRest.stop();
-        m_pointerWatch.stop();
-        unsetCursor();
-    } else if (!m_pointerRest.isActive() && !m_pointerWatch.isActive()) {
-        const qint64 rested = pointerLastMoved().isValid() ? pointerLastMoved().elapsed() : 0;
-        const auto left = pointerRestTime - std::chrono::milliseconds(rested);
-        if (left.count() <= 0) {
-            hidePointer();
-        } else {
-            m_pointerAt = QCursor::pos();
-            m_pointerRest.start(left);
-        }
+    QWidget::showEvent(event);
+    if (m_shownIn != window()) {
+        m_shownIn = window();
+        Q_EMIT windowReplaced();
     }
-}
-
-void ScreenWindow::hidePointer()
-{
-    m_pointerAt = QCursor::pos();
-    setCursor(Qt::BlankCursor);
-    m_pointerWatch.start();
-}
-
-void ScreenWindow::showPointer()
-{
-    pointerLastMoved().start();
-    m_pointerAt = QCursor::pos();
-    m_pointerWatch.stop();
-    unsetCursor();
-    m_pointerRest.start(pointerRestTime);
-}
-
-void ScreenWindow::mouseMoveEvent(QMouseEvent *event)
-{
-    if (inFullScreen()) {
-        showPointer();
-    }
-    QWidget::mouseMoveEvent(event);
 }
 
 void ScreenWindow::closeEvent(QCloseEvent *event)

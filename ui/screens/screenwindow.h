@@ -5,21 +5,18 @@
 #include "layouts.h"
 
 #include <array>
-#include <chrono>
-#include <QTimer>
+#include <QPointer>
 #include <QWidget>
 #include <string_view>
 
 class FlatButton;
 class Magnifiable;
 class QLabel;
-class QScreen;
 class QuestionLabel;
-class Stage;
 
 // One screen of the game, built from its layout table: the fill colour, the background picture at
 // its own size in the corner, and the controls at fixed places. In a window it is a top-level
-// window of its own; in full screen it stands on the stage, magnified.
+// window of its own; in full screen it stands on the stage, magnified to fill it.
 class ScreenWindow : public QWidget
 {
     Q_OBJECT
@@ -33,18 +30,14 @@ public:
     QLabel *questionLabel() const;
     // How much larger than its design the screen is drawn: 1, but for full screen.
     qreal magnification() const { return m_magnification; }
-    // F11's full screen on a monitor, and back to the window's place.
-    void enterFullScreen(QScreen *monitor);
-    void leaveFullScreen();
-    // F11: full screen on the window's own monitor, or back.
-    void toggleFullScreen();
     // Whether the screen shows in full screen: on the stage, while the stage is full screen.
     bool inFullScreen() const;
-    // The full-screen stage the screen stands on; nullptr in a window.
-    Stage *stage() const;
-    // Where this screen stands as a window, or stood before it was enlarged; moved onto a
-    // monitor when it lies on none that is still there.
-    QRect placeAsWindow() const;
+    // Lays the controls out for the screen's size and state: magnified and centred in full
+    // screen, at their design places otherwise.
+    void placeControls();
+    // Hides and destroys the window of its own the screen stands in, before it moves into
+    // another: rather than be reparented with its window still there.
+    void closeOwnWindow();
     // The buttons in tab order; the first holds the focus at opening.
     const std::vector<FlatButton *> &tabOrder() const { return m_tabOrder; }
 
@@ -55,7 +48,7 @@ Q_SIGNALS:
     void closeRequested();
     // The window has been drawn for the first time: the players see it.
     void firstPainted();
-    // The screen moved onto the stage or off it: the window the desktop shows it in is another.
+    // The screen shows in another window than before: its own, or the stage's.
     void windowReplaced();
     // A control of the screen's own was pressed: an answer (with its slot) or the change of
     // question. Next and End have signals of their own, for the host.
@@ -70,18 +63,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    friend class Stage;
-
     FlatButton *addButton(
         const ControlLayout &control, const ButtonLayout &look, const QRect &geometry);
-    void placeControls();
-    void updatePointer();
-    void hidePointer();
-    void showPointer();
     void announceFirstPaint();
 
     struct Placed
@@ -98,13 +85,8 @@ private:
     qreal m_magnification = 1.0;
     // Where the magnified design's corner stands: in the middle of the monitor in full screen.
     QPointF m_origin;
-    // How long the pointer may rest on the full-screen board before it hides.
-    static constexpr std::chrono::milliseconds pointerRestTime {2000};
-    QTimer m_pointerRest;
-    // While the pointer is hidden, how often it is looked for; and where it was last seen.
-    static constexpr std::chrono::milliseconds pointerWatchTime {200};
-    QTimer m_pointerWatch;
-    QPoint m_pointerAt;
+    // The window the screen last showed in, as the desktop was told.
+    QPointer<QWidget> m_shownIn;
     bool m_painted = false;
     std::vector<FlatButton *> m_tabOrder;
 };

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "restingpointer.h"
+
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -9,34 +11,48 @@
 class QScreen;
 class ScreenWindow;
 
-// The one full-screen window the screens stand on in turn. The next screen takes the last one's
-// place inside it: the room never sees the desktop between two screens, and the monitor-sized
-// picture is painted into memory that is already there instead of into a new window's.
-// With no screen left on it, it goes.
+// Full screen: the one window the screens stand on in turn. F11 moves a screen onto a new stage,
+// full screen on its monitor, and the stage keeps the place and the state (maximised or not) the
+// screen had as a window, to give back when Escape takes it off. The next screen takes the last
+// one's place inside it: the room never sees the desktop between two screens, and the
+// monitor-sized picture is painted into memory that is already there. With no screen left on it,
+// it goes.
 class Stage : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Full screen on the monitor; place and state are how the screens stood as a window, to give
-    // back (maximised or not).
-    Stage(QScreen *monitor, const QRect &place, Qt::WindowStates stateAsWindow);
+    // F11: full screen on the screen's own monitor, or back to its window.
+    static void toggleFullScreen(ScreenWindow *screen);
+    // The screen moves onto a new stage, full screen on the monitor; a stage the window manager
+    // took out of full screen is made full screen again.
+    static void enterFullScreen(ScreenWindow *screen, QScreen *monitor);
+    // Escape: the screen goes back to a window of its own, where and as it stood before.
+    static void leaveFullScreen(ScreenWindow *screen);
+    // The stage the screen stands on; nullptr in a window.
+    static Stage *of(const ScreenWindow *screen);
+    // Where the screen stands as a window, or stood before it was enlarged; moved onto a monitor
+    // when it lies on none that is still there.
+    static QRect placeAsWindow(const ScreenWindow *screen);
 
     // The screen fills the stage, the focus where the screen had it; the last one is left to
     // its owner, who closes it.
     void take(ScreenWindow *screen);
     ScreenWindow *screen() const { return m_screen; }
-    QRect windowPlace() const { return m_windowPlace; }
-    Qt::WindowStates stateAsWindow() const { return m_stateAsWindow; }
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void childEvent(QChildEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // Full screen on the monitor; place and state are how the screens stood as a window.
+    Stage(QScreen *monitor, const QRect &place, Qt::WindowStates stateAsWindow);
+
     QPointer<ScreenWindow> m_screen;
     QRect m_windowPlace;
     Qt::WindowStates m_stateAsWindow;
+    RestingPointer m_pointer {this};
 };

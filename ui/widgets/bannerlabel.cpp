@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "bannerlabel.h"
 
-#include "content.h"
-#include "look.h"
+#include "game/texts.h"
+#include "pictures.h"
 #include "qtext.h"
 
 BannerLabel::BannerLabel(QWidget *parent)

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "flatbutton.h"
 
-#include "accessibility.h"
+#include "flatbuttonaccessible.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -18,7 +18,7 @@ constexpr int focusInset = 3;
 FlatButton::FlatButton(QWidget *parent)
     : QAbstractButton(parent)
 {
-    installAccessibility();
+    installFlatButtonAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }

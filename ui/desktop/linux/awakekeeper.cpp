@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "awakekeeper.h"
 
-#include "content.h"
+#include "game/texts.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

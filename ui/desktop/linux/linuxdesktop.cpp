@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "awakekeeper.h"
 #include "busprobe.h"
-#include "desktop.h"
+#include "desktop/desktop.h"
 #include "displaychoice.h"
 #include "signalwatcher.h"
 #include "xdesktop.h"

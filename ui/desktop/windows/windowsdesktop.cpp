@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "desktop.h"
+#include "desktop/desktop.h"
 
 #include <array>
 #include <cstdio>

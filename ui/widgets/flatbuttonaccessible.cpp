@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "accessibility.h"
+#include "flatbuttonaccessible.h"
 
 #include "flatbutton.h"
 
@@ -56,46 +56,20 @@ private:
     FlatButton *flatButton() const { return static_cast<FlatButton *>(widget()); }
 };
 
-// A screen in a window is that window, named by its caption, as a main window is. On the
-// full-screen stage the stage is the window, and the screen a pane inside it.
-class ScreenAccessible : public QAccessibleWidget
+QAccessibleInterface *accessibleButton(const QString &, QObject *object)
 {
-public:
-    explicit ScreenAccessible(QWidget *screen)
-        : QAccessibleWidget(screen, QAccessible::Window)
-    {
-    }
-
-    QAccessible::Role role() const override
-    {
-        return widget()->isWindow() ? QAccessible::Window : QAccessible::Pane;
-    }
-};
-
-QAccessibleInterface *accessibleWidget(const QString &className, QObject *object)
-{
-    if (!object || !object->isWidgetType()) {
-        return nullptr;
-    }
-    if (className == QLatin1String("FlatButton")) {
-        return new FlatButtonAccessible(static_cast<FlatButton *>(object));
-    }
-    if (className == QLatin1String("ScreenWindow")) {
-        return new ScreenAccessible(static_cast<QWidget *>(object));
-    }
-    // The full-screen stage is the window, named by the caption of the screen it shows.
-    if (className == QLatin1String("Stage")) {
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (auto *button = qobject_cast<FlatButton *>(object)) {
+        return new FlatButtonAccessible(button);
     }
     return nullptr;
 }
 
 } // namespace
 
-void installAccessibility()
+void installFlatButtonAccessibility()
 {
     static const bool installed = [] {
-        QAccessible::installFactory(accessibleWidget);
+        QAccessible::installFactory(accessibleButton);
         return true;
     }();
     Q_UNUSED(installed)
