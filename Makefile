@@ -40,10 +40,10 @@ asan:
 
 MAINTAINER_SETTING = $(if $(ZNAIBOR_MAINTAINER),"-DZNAIBOR_MAINTAINER=$(ZNAIBOR_MAINTAINER)")
 
-# The benchmarks drive the game with the tests' own driver: the release build has the tests.
+# The optimised game with its benchmarks and soak run, as the package builds it: no tests.
 release:
-	scripts/install-deps run test
-	cmake --preset release -DZNAIBOR_TESTS=ON $(MAINTAINER_SETTING) >/dev/null
+	scripts/install-deps run bench
+	cmake --preset release -DZNAIBOR_TESTS=OFF $(MAINTAINER_SETTING) >/dev/null
 	cmake --build --preset release
 
 # The package holds the game alone, so its build leaves the tests out. CPack makes its staging
@@ -74,9 +74,6 @@ windows-test:
 	scripts/wine-session ctest --preset windows
 
 bench: release
-	scripts/install-deps bench
-	cmake --preset release >/dev/null
-	cmake --build --preset release
 	/usr/bin/python3 bench/run.py build/release
 	/usr/bin/python3 bench/fullscreen.py build/release
 

@@ -24,6 +24,7 @@ from Xlib.ext import damage, xtest
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import harness  # noqa: E402
 from harness import CLIENT, TITLES, Game, WindowManager, XServer  # noqa: E402
+from verdicts import Verdicts  # noqa: E402
 
 SIZES = [(1920, 1080), (3840, 2160)]
 NEXT = (560, 496, 113, 41)
@@ -156,7 +157,7 @@ def main():
     parser.add_argument("--runs", type=int, default=5)
     args = parser.parse_args()
     harness.BINARY = os.path.join(os.path.abspath(args.build), "ui", "znaibor")
-    missed = []
+    verdicts = Verdicts()
     print(f"{'full screen vs window':<28}{'full':>12}{'window':>12}{'ratio':>8}  target")
     for width, height in SIZES:
         figures = measure(width, height, args.runs)
@@ -166,9 +167,7 @@ def main():
                 ("reveal", "ms", 2.0 if width >= 3840 else None), ("cpu", "s", 3.0)]
         for name, unit, limit in rows:
             ratio = full[name] / window[name] if window[name] else float("inf")
-            verdict = "" if limit is None else ("ok" if ratio <= limit else "MISSED")
-            if verdict == "MISSED":
-                missed.append(f"{name} at {size}")
+            verdict = "" if limit is None else verdicts.check(f"{name} at {size}", ratio <= limit)
             target = f"<= {limit:.1f} {verdict}" if limit else ""
             print(f"{name + ', ' + size:<28}{full[name]:>9.2f} {unit:<2}{window[name]:>9.2f} "
                   f"{unit:<2}{ratio:>8.2f}  {target}")
@@ -178,9 +177,8 @@ def main():
         for mode, values in (("full", full), ("window", window)):
             target = ""
             if mode == "full":
-                verdict = "ok" if values["gap"] <= FRAME_BUDGET_MS else "MISSED"
-                if verdict == "MISSED":
-                    missed.append(f"the gap during Next at {size}")
+                verdict = verdicts.check(f"the gap during Next at {size}",
+                                         values["gap"] <= FRAME_BUDGET_MS)
                 target = f"<= {FRAME_BUDGET_MS} ms {verdict}"
             print(f"{'longest gap, ' + mode + ', ' + size:<28}{values['gap']:>9.2f} ms"
                   f"{'':>21}  {target}")
@@ -188,16 +186,11 @@ def main():
         allowance = window["memory"] + 3 * width * height * 4 // 1024
         target = ""
         if width >= 3840:
-            verdict = "ok" if full["memory"] <= allowance else "MISSED"
-            if verdict == "MISSED":
-                missed.append(f"memory at {size}")
+            verdict = verdicts.check(f"memory at {size}", full["memory"] <= allowance)
             target = f"<= window + 3 monitor images ({allowance / 1024:.0f} MiB) {verdict}"
         print(f"{'memory, ' + size:<28}{full['memory'] / 1024:>8.1f} MiB{window['memory'] / 1024:>8.1f}"
               f" MiB{'':>8}  {target}")
-    if missed:
-        print("missed: " + ", ".join(missed))
-        return 1
-    return 0
+    return verdicts.status()
 
 
 if __name__ == "__main__":

@@ -12,7 +12,6 @@
 #include "screens/biggamescreen.h"
 #include "screens/screenhost.h"
 #include "screens/screenwindow.h"
-#include "support/driver.h"
 #include "widgets/flatbutton.h"
 
 #include <benchmark/benchmark.h>
@@ -20,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 #include <set>
 
 namespace {
@@ -65,7 +65,6 @@ private:
 };
 
 PaintWatch *paints = nullptr;
-Driver driver;
 
 void settle()
 {
@@ -86,7 +85,11 @@ const char *const answers[] = {"Command2", "Command3", "Command4", "Command5", "
 // so that a profiler can be pointed at it alone (callgrind --toggle-collect=*clickAndPaint*).
 [[gnu::noinline]] void clickAndPaint(QWidget *target)
 {
-    driver.click(target);
+    // Through the platform layer, as the desktop delivers a click: Qt itself takes it to the
+    // widget, and spaces the clicks so that no two make a double-click.
+    QWidget *window = target->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+        target->mapTo(window, target->rect().center()));
     paints->wait();
 }
 

@@ -23,25 +23,16 @@ import time
 
 from Xlib import X, display as xdisplay
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
+from harness import XServer  # noqa: E402
+from verdicts import Verdicts  # noqa: E402
+
 TARGETS = {"start-up": 1.10, "screen change": 1.25, "reveal": 1.25, "change question": 1.25}
 MEMORY_ALLOWANCE_KIB = 4 * 1024
 INSTRUCTION_ALLOWANCE = 3_000_000
 # A point on the banner's first tile, in the client area; both programs draw the banner there.
 BANNER_POINT = (32 + 45, 56 + 67)
 CLIENT = (137, 130)
-
-
-def start_server():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-         "-noreset"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        number += os.read(read_end, 16)
-    os.close(read_end)
-    return server, ":" + number.decode().strip()
 
 
 def orange(pixel):
@@ -140,10 +131,10 @@ def main():
     parser.add_argument("--rounds", type=int, default=20)
     args = parser.parse_args()
     build = os.path.abspath(args.build)
-    server, display = start_server()
-    env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
+    server = XServer("1280x1024")
+    env = dict(os.environ, DISPLAY=server.display, QT_QPA_PLATFORM="xcb")
     env.pop("QT_SCALE_FACTOR", None)
-    missed = []
+    verdicts = Verdicts()
     try:
         print(f"{'measure':<22}{'game':>12}{'floor':>12}{'ratio':>9}{'target':>10}")
         game, floor = start_up(build, env, args.rounds)
@@ -151,35 +142,25 @@ def main():
         rows += [(name, *values) for name, values in operations(build, env).items()]
         for name, game, floor in rows:
             ratio = game / floor
-            verdict = "ok" if ratio <= TARGETS[name] else "MISSED"
-            if verdict != "ok":
-                missed.append(name)
+            verdict = verdicts.check(name, ratio <= TARGETS[name])
             print(f"{name:<22}{game:>9.3f} ms{floor:>9.3f} ms{ratio:>9.2f}  <= {TARGETS[name]:.2f} "
                   f"{verdict}")
         game_count = instructions_to_first_paint([f"{build}/ui/znaibor"], env)
         floor_count = instructions_to_first_paint([f"{build}/bench/znaibor-floor"], env)
         extra = game_count - floor_count
-        verdict = "ok" if extra <= INSTRUCTION_ALLOWANCE else "MISSED"
-        if verdict != "ok":
-            missed.append("instructions to the first paint")
+        verdict = verdicts.check("instructions to the first paint", extra <= INSTRUCTION_ALLOWANCE)
         print(f"{'instructions to paint':<22}{game_count / 1e6:>10.1f} M{floor_count / 1e6:>10.1f} M"
               f"{extra / 1e6:>+8.1f} M  <= +3 M {verdict}")
         floor_kib = resident(build, env, "floor")
         for screen in range(1, 6):
             game_kib = resident(build, env, "game", str(screen))
             extra = game_kib - floor_kib
-            verdict = "ok" if extra <= MEMORY_ALLOWANCE_KIB else "MISSED"
-            if verdict != "ok":
-                missed.append(f"memory on Form{screen}")
+            verdict = verdicts.check(f"memory on Form{screen}", extra <= MEMORY_ALLOWANCE_KIB)
             print(f"{'memory, Form' + str(screen):<22}{game_kib / 1024:>8.1f} MiB"
                   f"{floor_kib / 1024:>8.1f} MiB{extra / 1024:>+8.1f} MiB  <= +4 MiB {verdict}")
     finally:
-        server.terminate()
-        server.wait()
-    if missed:
-        print("missed: " + ", ".join(missed))
-        return 1
-    return 0
+        server.stop()
+    return verdicts.status()
 
 
 if __name__ == "__main__":

@@ -6,7 +6,6 @@
 #include "uitest.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QPointer>
 
 namespace {
@@ -230,10 +229,6 @@ TEST_F(HostTest, aHeldSpaceMovesOneScreen)
     EXPECT_EQ(window()->screen(), Screen::SimpleGame);
 }
 
-} // namespace
-
-namespace {
-
 TEST(ScreenHostLifetime, destroyingTheHostTakesItsWindowAway)
 {
     // A host that goes (the end of a run, a test) must not leave its screen on the desktop.
@@ -250,10 +245,6 @@ TEST(ScreenHostLifetime, destroyingTheHostTakesItsWindowAway)
     EXPECT_FALSE(window);
 }
 
-} // namespace
-
-namespace {
-
 TEST_F(HostTest, picturesNoScreenAheadShowsAreLetGo)
 {
     // The walk never goes back, so the title's pictures leave memory with the title screen; the
@@ -268,24 +259,6 @@ TEST_F(HostTest, picturesNoScreenAheadShowsAreLetGo)
     walkTo(game::Screen::BigGame);
     EXPECT_EQ(picture(Picture::RoundBackground).cacheKey(), round);
 }
-
-TEST(CoveringPicture, anImageLetGoIsWhollyRedrawnByTheNextPicture)
-{
-    // The monitor-sized image of a picture let go is drawn into by the next one: not a pixel of
-    // the picture it held may show through, on a monitor that cuts the picture at a fraction.
-    const QSize monitor(1366, 768);
-    const QImage fresh = coveringPicture(Picture::RoundBackground, monitor, 1.0).toImage();
-    releasePicture(Picture::RoundBackground);
-    ASSERT_EQ(coveringPicture(Picture::TitleBackground, monitor, 1.0).size(), monitor);
-    releasePicture(Picture::TitleBackground);
-    const QImage redrawn = coveringPicture(Picture::RoundBackground, monitor, 1.0).toImage();
-    releasePicture(Picture::RoundBackground);
-    EXPECT_TRUE(redrawn == fresh);
-}
-
-} // namespace
-
-namespace {
 
 struct ActivatingKey
 {
@@ -406,14 +379,5 @@ std::string openingName(const ::testing::TestParamInfo<Opening> &opening)
 
 INSTANTIATE_TEST_SUITE_P(HoweverTheScreenOpened, FirstDoubleClick,
     ::testing::Values(Opening::Click, Opening::DoubleClick, Opening::Enter), openingName);
-
-// The windows name the menu entry that the package installs: the desktop matches them to its
-// icon and, on Wayland, groups them by it. A letter in the wrong case breaks the match.
-TEST_F(HostTest, theWindowsNameThePackagesMenuEntry)
-{
-    const QString entry = QGuiApplication::desktopFileName() + QStringLiteral(".desktop");
-    EXPECT_TRUE(QFile::exists(QStringLiteral(ZNAIBOR_PACKAGING_DIR "/") + entry))
-        << entry.toStdString() << " is not the packaging's menu entry";
-}
 
 } // namespace

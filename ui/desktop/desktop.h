@@ -6,6 +6,7 @@
 #include <QObject>
 #include <string>
 
+class QKeyEvent;
 class QWindow;
 
 // What the game asks of the desktop it runs on beyond what Qt does. Each platform has its own
@@ -32,12 +33,13 @@ public:
     // nothing.
     virtual void keepAwake() = 0;
     virtual void letSleep() = 0;
-    // Whether the platform itself marked the key press being handled as a held key's repeat,
-    // where Qt may have lost track: Qt on Windows forgets the keys that are down when the focus
-    // moves to another window, as it does when the next screen opens.
-    virtual bool pressIsRepeat(int qtKey) const
+    // Whether the platform itself marked this key press as a held key's repeat, where Qt may
+    // have lost track: Qt on Windows forgets the keys that are down when the focus moves to
+    // another window, as it does when the next screen opens. Answered from the press's own
+    // native key, whatever key it is.
+    virtual bool pressIsRepeat(const QKeyEvent &press) const
     {
-        Q_UNUSED(qtKey);
+        Q_UNUSED(press);
         return false;
     }
 

@@ -12,6 +12,15 @@
 #include <QKeyEvent>
 #include <QWidget>
 
+// - Enter presses the focused button, as Space does; F11 toggles full screen and Escape leaves
+//   it; the digits 1 to 5, on the main row or the keypad, reveal that answer.
+// - A held key acts once. Its repeats are dropped, marked or not: X repeats a held key as a
+//   release and a press with one timestamp, and on a loaded machine Qt leaves them unmarked (a
+//   press stamped with the time of the same key's last release is a repeat; a timestamp of 0,
+//   which synthetic input carries, tells nothing); Qt on Windows forgets held keys when the next
+//   screen takes the focus, and the desktop passes on Windows' own mark.
+// - The second half of the double-click that opened a screen presses nothing on it.
+
 namespace {
 
 enum class KeyAction { PressFocused, ToggleFullScreen, LeaveFullScreen, Reveal };
@@ -97,7 +106,7 @@ bool InputPolicy::isRepeat(const QKeyEvent &press) const
     if (press.isAutoRepeat()) {
         return true;
     }
-    if (m_desktop && m_desktop->pressIsRepeat(press.key())) {
+    if (m_desktop && m_desktop->pressIsRepeat(press)) {
         return true;
     }
     const auto release = m_lastRelease.find(press.key());

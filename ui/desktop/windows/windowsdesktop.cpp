@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QString>
 #include <windows.h>
 
@@ -72,19 +73,10 @@ public:
         }
     }
 
-    bool pressIsRepeat(int qtKey) const override
+    bool pressIsRepeat(const QKeyEvent &press) const override
     {
-        switch (qtKey) {
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return m_repeating[VK_RETURN];
-        case Qt::Key_Space:
-            return m_repeating[VK_SPACE];
-        case Qt::Key_F11:
-            return m_repeating[VK_F11];
-        default:
-            return false;
-        }
+        const quint32 key = press.nativeVirtualKey();
+        return key < m_repeating.size() && m_repeating[key];
     }
 
 protected:
