@@ -15,26 +15,11 @@ from Xlib import X
 
 import harness
 from harness import (CHANGE_QUESTION, CLIENT, DOUBLE_SLOT4, END, FILL, NAVIGATION, NEXT, REVEALED,
-                     SIMPLE_SLOT0, TITLES, Game, WindowManager, XServer)
+                     SIMPLE_SLOT0, TITLES, Board, Game, WindowManager, XServer)
 
 FULL_SCREEN = "_NET_WM_STATE_FULLSCREEN"
 DOUBLE_SLOT0 = (104, 104, 465, 57)
 BIG_LABEL = (0, 0, 681, 113)
-
-
-class Board:
-    """The design magnified to fit a monitor of the given size, centred on it."""
-
-    def __init__(self, width, height):
-        self.factor = min(width / 693, height / 566)
-        self.origin = ((width - 693 * self.factor) / 2, (height - 566 * self.factor) / 2)
-
-    def place(self, rect):
-        x, y, w, h = rect
-        ox, oy = self.origin
-        left, top = round(ox + x * self.factor), round(oy + y * self.factor)
-        return (left, top, round(ox + (x + w) * self.factor) - left,
-                round(oy + (y + h) * self.factor) - top)
 
 
 def count_runs(inked):

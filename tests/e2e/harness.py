@@ -13,7 +13,7 @@ import threading
 import time
 import unittest
 
-from Xlib import X, display as xdisplay, protocol
+from Xlib import X, Xatom, Xutil, display as xdisplay, protocol
 
 TITLES = ['Игра "ЗНАЙБОР"', "Простая игра", "Двойная игра", "Игра наоборот", "Большая игра"]
 CLIENT = (137, 130, 693, 566)
@@ -30,6 +30,35 @@ FILL = (0, 128, 128)
 SIMPLE_SLOT0 = (112, 72, 465, 57)
 DOUBLE_SLOT4 = (104, 400, 465, 57)
 BIG_SLOT0 = (8, 120, 673, 57)
+
+DESIGN = (693, 566)
+
+
+class Board:
+    """Where the design's rectangles are drawn in an area of the given size: magnified to fill it
+    and centred, as in full screen."""
+
+    def __init__(self, width, height):
+        self.factor = min(width / DESIGN[0], height / DESIGN[1])
+        self.origin = ((width - DESIGN[0] * self.factor) / 2,
+                       (height - DESIGN[1] * self.factor) / 2)
+
+    @classmethod
+    def in_window(cls, width, height, scale=1.0):
+        """In a window at the desktop's scale: at the design's size in the corner, or shrunk and
+        centred where the window is smaller than the design."""
+        board = cls(width, height)
+        if board.factor >= scale:
+            board.factor, board.origin = scale, (0, 0)
+        return board
+
+    def place(self, rect):
+        x, y, w, h = rect
+        ox, oy = self.origin
+        left, top = round(ox + x * self.factor), round(oy + y * self.factor)
+        return (left, top, round(ox + (x + w) * self.factor) - left,
+                round(oy + (y + h) * self.factor) - top)
+
 
 # The game under test; set by main(). The launcher runs it: nothing for the Linux build, Wine for
 # the Windows one.
@@ -129,6 +158,43 @@ class WindowManager:
         self.errors.seek(0)
         self.said = self.errors.read().decode("utf-8", "replace")
         self.errors.close()
+
+
+class Panel:
+    """A dock along the bottom edge of the screen that reserves its height, as a task bar does:
+    the window manager leaves it out of the work area."""
+
+    def __init__(self, server, height):
+        self.x = xdisplay.Display(server.display)
+        screen = self.x.screen()
+        width, full = screen.width_in_pixels, screen.height_in_pixels
+        atom = self.x.intern_atom
+        self.window = screen.root.create_window(0, full - height, width, height, 0,
+                                                X.CopyFromParent, background_pixel=screen.black_pixel)
+        self.window.change_property(atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
+                                    [atom("_NET_WM_WINDOW_TYPE_DOCK")])
+        # Where it asked to stand, not where the window manager would place a new window.
+        self.window.set_wm_normal_hints(flags=Xutil.USPosition | Xutil.PPosition, x=0,
+                                        y=full - height)
+        # Left, right, top and bottom, then where along its edge each of the four runs.
+        self.window.change_property(atom("_NET_WM_STRUT_PARTIAL"), Xatom.CARDINAL, 32,
+                                    [0, 0, 0, height, 0, 0, 0, 0, 0, 0, 0, width - 1])
+        self.window.map()
+        self.x.sync()
+        deadline = time.monotonic() + 10
+        while work_area(self.x)[3] != full - height:
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"the window manager did not reserve {height} px for the panel")
+            time.sleep(0.05)
+
+    def stop(self):
+        self.x.close()
+
+
+def work_area(x):
+    """The part of the screen the panels leave, as the window manager announces it."""
+    area = x.screen().root.get_full_property(x.intern_atom("_NET_WORKAREA"), Xatom.CARDINAL)
+    return tuple(area.value[:4]) if area else (0, 0, 0, 0)
 
 
 class Compositor:
@@ -392,6 +458,17 @@ class Game:
         geometry = window.get_geometry()
         origin = window.translate_coords(self.root, 0, 0)
         return (-origin.x, -origin.y, geometry.width, geometry.height)
+
+    def frame_geometry(self):
+        """The window with the frame the window manager drew around it."""
+        window = self.window
+        while True:
+            parent = window.query_tree().parent
+            if parent == self.root:
+                break
+            window = parent
+        geometry = window.get_geometry()
+        return (geometry.x, geometry.y, geometry.width, geometry.height)
 
     def wait_for_client(self, expected, timeout=15.0):
         """The client area once the window manager has placed it as expected, or where it stands

@@ -4,20 +4,36 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QTemporaryFile>
 
 int main(int argc, char *argv[])
 {
-    // The windows are drawn off screen; the style is set as the game sets it, so the pixels
-    // checked are the ones a player sees.
+    // The windows are drawn off screen, on a monitor of 1280 x 1024 (at the scale factor tested)
+    // as the end-to-end tests have, where each screen opens at its design place; the style is set
+    // as the game sets it, so the pixels checked are the ones a player sees.
+#ifdef ZNAIBOR_TEST_SCALE_FACTOR
+    qputenv("QT_SCALE_FACTOR", ZNAIBOR_TEST_SCALE_FACTOR);
+    const int scale = QByteArray(ZNAIBOR_TEST_SCALE_FACTOR).toInt();
+#else
+    const int scale = 1;
+#endif
+    QTemporaryFile monitors;
 #ifdef ZNAIBOR_TEST_PLATFORM
     qputenv("QT_QPA_PLATFORM", ZNAIBOR_TEST_PLATFORM);
 #else
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (platform.isEmpty() || platform == "offscreen") {
+        if (!monitors.open()) {
+            return EXIT_FAILURE;
+        }
+        monitors.write(
+            QStringLiteral(R"({"screens": [{"name": "monitor", "width": %1, "height": %2}]})")
+                .arg(1280 * scale)
+                .arg(1024 * scale)
+                .toUtf8());
+        monitors.close();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + monitors.fileName().toLocal8Bit());
     }
-#endif
-#ifdef ZNAIBOR_TEST_SCALE_FACTOR
-    qputenv("QT_SCALE_FACTOR", ZNAIBOR_TEST_SCALE_FACTOR);
 #endif
     QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -340,6 +340,42 @@ QRect magnified(const QRect &design, qreal factor, QPointF origin)
         qRound(origin.y() + (design.top() + design.height()) * factor) - top};
 }
 
+// How far the full-screen background, around the controls, is from the screen's picture drawn
+// to cover the monitor and centred on it: the mean difference of a channel, 0 to 255.
+double offCentre(ScreenWindow *window, const QImage &image)
+{
+    const Picture which = game::screenRole(window->screen()) == game::ScreenRole::Title
+        ? Picture::TitleBackground
+        : Picture::RoundBackground;
+    // The double-size drawing, which full screen draws from.
+    const QImage source = picture(which, 2.0).toImage().convertToFormat(QImage::Format_RGB32);
+    const QSizeF own = QSizeF(source.size()) / 2;
+    const qreal factor = std::max(image.width() / own.width(), image.height() / own.height());
+    const QPointF corner(
+        (image.width() - own.width() * factor) / 2, (image.height() - own.height() * factor) / 2);
+    QRegion controls;
+    for (const QWidget *control : window->findChildren<QWidget *>()) {
+        controls += control->geometry().adjusted(-2, -2, 2, 2);
+    }
+    double difference = 0;
+    int points = 0;
+    for (int y = 4; y < image.height() - 4; y += 16) {
+        for (int x = 4; x < image.width() - 4; x += 16) {
+            if (controls.contains(QPoint(x, y))) {
+                continue;
+            }
+            const QPointF from = (QPointF(x + 0.5, y + 0.5) - corner) / factor * 2;
+            const QColor expected = source.pixelColor(from.toPoint());
+            const QColor shown = pixelAt(image, QPoint(x, y));
+            difference += std::abs(expected.red() - shown.red())
+                + std::abs(expected.green() - shown.green())
+                + std::abs(expected.blue() - shown.blue());
+            points += 3;
+        }
+    }
+    return points ? difference / points : 255;
+}
+
 // The lines of text each control shows, counted in the window's pixels.
 std::map<std::string, std::size_t> linesShown(ScreenWindow *window)
 {
@@ -397,6 +433,9 @@ TEST_P(ScreenFrame, fullScreenMagnifiesTheDesignWithItsOwnLineBreaks)
              QPoint(0, image.height() - 1), QPoint(image.width() - 1, image.height() - 1)}) {
         EXPECT_NE(pixelAt(image, corner), fill) << corner.x() << "," << corner.y();
     }
+    // The picture covers the monitor centred: on a monitor of another shape than the picture's
+    // it is cut alike on both sides, not from one.
+    EXPECT_LT(offCentre(window(), image), 8.0);
 
     driver.key(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->inFullScreen(); }));

@@ -126,6 +126,15 @@ TEST_F(HostTest, f11TogglesOncePerPressHoweverLongItIsHeld)
     EXPECT_TRUE(QTest::qWaitFor([this] { return !window()->inFullScreen(); }));
 }
 
+TEST_F(HostTest, escapeInAWindowLeavesItAWindow)
+{
+    // Escape only leaves full screen: in a window it must not enter it, as F11 would.
+    driver.key(Qt::Key_Escape);
+    settle();
+    EXPECT_TRUE(window()->isWindow());
+    EXPECT_FALSE(window()->inFullScreen());
+}
+
 TEST_F(HostTest, aDesktopCloseEndsTheProgramOnEveryScreen)
 {
     // The close box of any screen, the title included, ends the game without another window.
@@ -158,6 +167,10 @@ TEST_F(HostTest, aDoubleClickOnNextMovesOnlyOneScreen)
         settle();
         ASSERT_TRUE(window());
         EXPECT_EQ(window()->screen(), expected);
+        // Nor may it press the button there, which would then stand drawn pressed.
+        const auto *under = qobject_cast<const FlatButton *>(QApplication::widgetAt(next));
+        ASSERT_TRUE(under);
+        EXPECT_FALSE(under->isDown()) << under->objectName().toStdString();
     }
     EXPECT_FALSE(host.walk().hasEnded());
     // Under the pointer now lies "Конец работы": a fresh click there is taken at once.

@@ -12,7 +12,9 @@
 #include "screenwindow.h"
 #include "stage.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
 
 ScreenHost::ScreenHost(QObject *parent)
     : QObject(parent)
@@ -21,6 +23,9 @@ ScreenHost::ScreenHost(QObject *parent)
 {
     QCoreApplication::instance()->installEventFilter(m_input);
     installScreenAccessibility();
+    // Once Qt has moved the windows off the monitor that went.
+    connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenHost::bringBackFromAMonitorGone,
+        Qt::QueuedConnection);
 }
 
 ScreenHost::~ScreenHost()
@@ -72,8 +77,11 @@ void ScreenHost::screenClosed(game::Screen)
     // Maximised, the next screen is too; in full screen it takes this one's place on the stage.
     // Its place as a window is where this one stood before it was enlarged.
     m_maximised = m_window->window()->isMaximized();
-    m_place.moveTopLeft(Stage::placeAsWindow(m_window.get()).topLeft());
+    m_place.moveTopLeft(Stage::placeAsWindow(m_window.get()).client.topLeft());
     m_stage = m_window->inFullScreen() ? Stage::of(m_window.get()) : nullptr;
+    if (!Stage::of(m_window.get()) && m_window->windowHandle()) {
+        m_frame = m_window->windowHandle()->frameMargins();
+    }
     dismissWindow();
 }
 
@@ -87,13 +95,14 @@ void ScreenHost::screenOpened(game::Screen screen)
     }
     m_window.reset(makeScreen(screen).release());
     ScreenWindow *window = m_window.get();
-    window->setGeometry(m_place);
+    placeOpenWindow();
     connect(window, &ScreenWindow::nextRequested, this, [this] { m_walk.next(); });
     connect(window, &ScreenWindow::endRequested, this, [this] { m_walk.end(); });
     connect(window, &ScreenWindow::closeRequested, this, [this] { m_walk.closeOpenScreen(); });
     connect(window, &ScreenWindow::windowReplaced, this, &ScreenHost::watchOpenWindow);
     // Only once the screen shows, so that neither delays the first paint.
     connect(window, &ScreenWindow::firstPainted, this, [this] {
+        fitOpenWindowToItsFrame();
         applyWindowIcon();
         if (m_desktop) {
             m_desktop->keepAwake();
@@ -110,6 +119,47 @@ void ScreenHost::screenOpened(game::Screen screen)
     // The new screen takes over from the one the host was using: keys go to it at once.
     window->activateWindow();
     Q_EMIT windowOpened(window);
+}
+
+void ScreenHost::placeOpenWindow()
+{
+    const WindowPlace place = placeOnDesktop(m_place, m_frame, nullptr);
+    m_window->setShrunkToFit(place.shrunk);
+    m_window->setGeometry(place.client);
+}
+
+void ScreenHost::fitOpenWindowToItsFrame()
+{
+    // The frame the window manager gives a window is known once it shows: the first screen's,
+    // or another window manager's, may not be the one the place was fitted with.
+    if (!m_window || !m_window->isWindow() || !m_window->windowHandle()
+        || m_window->windowState() != Qt::WindowNoState) {
+        return;
+    }
+    const QMargins frame = m_window->windowHandle()->frameMargins();
+    if (frame != m_frame) {
+        m_frame = frame;
+        placeOpenWindow();
+    }
+}
+
+void ScreenHost::bringBackFromAMonitorGone()
+{
+    // The board on the stage follows its monitor by itself; a window stays where the host put
+    // it unless most of it stood on the monitor that went.
+    if (!m_window || !m_window->isWindow()) {
+        return;
+    }
+    const WindowPlace now = Stage::placeAsWindow(m_window.get());
+    const WindowPlace kept = keptOnDesktop(now, m_frame, m_window->QWidget::screen());
+    if (kept == now) {
+        return;
+    }
+    const Qt::WindowStates state = m_window->windowState();
+    m_window->setWindowState(Qt::WindowNoState);
+    m_window->setShrunkToFit(kept.shrunk);
+    m_window->setGeometry(kept.client);
+    m_window->setWindowState(state);
 }
 
 void ScreenHost::watchOpenWindow()

@@ -5,6 +5,7 @@
 #include "game/walk.h"
 
 #include <memory>
+#include <QMargins>
 #include <QObject>
 #include <QPointer>
 #include <QRect>
@@ -46,6 +47,10 @@ private:
     void dismissLastWindow();
     void bringForward();
     void watchOpenWindow();
+    // The open window wholly inside the available area of its monitor.
+    void placeOpenWindow();
+    void fitOpenWindowToItsFrame();
+    void bringBackFromAMonitorGone();
 
     struct DeleteLater
     {
@@ -57,6 +62,8 @@ private:
     std::unique_ptr<ScreenWindow, DeleteLater> m_window;
     // Where the last screen stood, so that the next one appears in its place.
     QRect m_place;
+    // The frame the window manager gave the last window, counted when the next one is placed.
+    QMargins m_frame;
     bool m_maximised = false;
     // The full-screen stage the last screen stood on: the next one takes its place there.
     QPointer<Stage> m_stage;

@@ -93,6 +93,12 @@ void ScreenWindow::closeOwnWindow()
     destroy();
 }
 
+void ScreenWindow::setShrunkToFit(bool shrunk)
+{
+    m_shrunkToFit = shrunk;
+    placeControls();
+}
+
 void ScreenWindow::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
@@ -114,8 +120,9 @@ void ScreenWindow::placeControls()
     // size in the corner.
     qreal factor = 1.0;
     QPointF origin;
-    if (inFullScreen()) {
-        factor = std::min(width() / qreal(clientWidth), height() / qreal(clientHeight));
+    const qreal fit = std::min(width() / qreal(clientWidth), height() / qreal(clientHeight));
+    if (inFullScreen() || (m_shrunkToFit && fit < 1.0)) {
+        factor = fit;
         origin
             = QPointF((width() - clientWidth * factor) / 2, (height() - clientHeight * factor) / 2);
     }
@@ -206,9 +213,9 @@ void ScreenWindow::showAnswer(
 void ScreenWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    if (inFullScreen()) {
-        // The picture covers the whole monitor, centred, so that no margin beside the magnified
-        // design shows the fill colour or a seam.
+    if (inFullScreen() || m_magnification < 1.0) {
+        // The picture covers the whole monitor (or the window it is shrunk to), centred, so that
+        // no margin beside the magnified design shows the fill colour or a seam.
         painter.drawPixmap(0, 0, coveringPicture(m_layout.background, size(), devicePixelRatioF()));
         announceFirstPaint();
         return;

@@ -32,8 +32,12 @@ public:
     qreal magnification() const { return m_magnification; }
     // Whether the screen shows in full screen: on the stage, while the stage is full screen.
     bool inFullScreen() const;
+    // Whether the board is drawn smaller than its design, as a window smaller than the design
+    // needs on a monitor too small for it; a window the host makes smaller shows the design cut.
+    void setShrunkToFit(bool shrunk);
+    bool shrunkToFit() const { return m_shrunkToFit; }
     // Lays the controls out for the screen's size and state: magnified and centred in full
-    // screen, at their design places otherwise.
+    // screen, shrunk and centred in a window shrunk to fit, at their design places otherwise.
     void placeControls();
     // Hides and destroys the window of its own the screen stands in, before it moves into
     // another: rather than be reparented with its window still there.
@@ -85,6 +89,7 @@ private:
     qreal m_magnification = 1.0;
     // Where the magnified design's corner stands: in the middle of the monitor in full screen.
     QPointF m_origin;
+    bool m_shrunkToFit = false;
     // The window the screen last showed in, as the desktop was told.
     QPointer<QWidget> m_shownIn;
     bool m_painted = false;

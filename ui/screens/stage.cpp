@@ -5,11 +5,11 @@
 #include "layouts.h"
 #include "screenwindow.h"
 
-#include <algorithm>
 #include <QChildEvent>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWindow>
 
 void Stage::toggleFullScreen(ScreenWindow *screen)
 {
@@ -26,7 +26,9 @@ void Stage::enterFullScreen(ScreenWindow *screen, QScreen *monitor)
         standing->setWindowState(standing->windowState() | Qt::WindowFullScreen);
         return;
     }
-    auto *stage = new Stage(monitor, placeAsWindow(screen), screen->windowState());
+    const QMargins frame
+        = screen->windowHandle() ? screen->windowHandle()->frameMargins() : QMargins();
+    auto *stage = new Stage(monitor, placeAsWindow(screen), frame, screen->windowState());
     screen->closeOwnWindow();
     stage->take(screen);
     stage->show();
@@ -40,12 +42,14 @@ void Stage::leaveFullScreen(ScreenWindow *screen)
         return;
     }
     QWidget *focused = screen->focusWidget();
-    // Where it stood before, unless that monitor has gone: without a window manager nobody else
-    // would put it back.
-    const QRect place = placeAsWindow(screen);
+    // Where it stood before, unless most of it stood on a monitor that has gone: without a
+    // window manager nobody else would put it back.
+    const WindowPlace place
+        = keptOnDesktop(stage->m_windowPlace, stage->m_frame, screen->QWidget::screen());
     const Qt::WindowStates state = stage->m_stateAsWindow;
     screen->setParent(nullptr, Qt::Window);
-    screen->setGeometry(place);
+    screen->setShrunkToFit(place.shrunk);
+    screen->setGeometry(place.client);
     screen->setWindowState(state);
     screen->placeControls();
     screen->show();
@@ -60,55 +64,34 @@ Stage *Stage::of(const ScreenWindow *screen)
     return qobject_cast<Stage *>(screen->parentWidget());
 }
 
-QRect Stage::placeAsWindow(const ScreenWindow *screen)
+WindowPlace Stage::placeAsWindow(const ScreenWindow *screen)
 {
-    QRect place = screen->geometry();
     if (const Stage *standing = of(screen)) {
-        place = standing->m_windowPlace;
-    } else if (screen->windowState() & Qt::WindowMaximized && screen->normalGeometry().isValid()) {
-        place = screen->normalGeometry();
+        return standing->m_windowPlace;
     }
-    const QList<QScreen *> monitors = QGuiApplication::screens();
-    if (std::any_of(monitors.begin(), monitors.end(),
-            [&place](const QScreen *monitor) { return monitor->geometry().intersects(place); })) {
-        return place;
+    if (screen->windowState() & Qt::WindowMaximized && screen->normalGeometry().isValid()) {
+        return {screen->normalGeometry(), screen->shrunkToFit()};
     }
-    // The monitor it stood on is gone (where the host put it partly off a monitor, it stays):
-    // onto the one the window is on now, where the first screen would open on it, and wholly
-    // inside it.
-    const QScreen *current
-        = screen->QWidget::screen() ? screen->QWidget::screen() : QGuiApplication::primaryScreen();
-    if (!current) {
-        return place;
-    }
-    const QRect area = current->availableGeometry();
-    place.moveTopLeft(area.topLeft() + QPoint(firstScreenX, firstScreenY));
-    if (place.right() > area.right()) {
-        place.moveRight(area.right());
-    }
-    if (place.bottom() > area.bottom()) {
-        place.moveBottom(area.bottom());
-    }
-    place.moveTopLeft(
-        QPoint(std::max(place.left(), area.left()), std::max(place.top(), area.top())));
-    return place;
+    return {screen->geometry(), screen->shrunkToFit()};
 }
 
-Stage::Stage(QScreen *monitor, const QRect &place, Qt::WindowStates stateAsWindow)
+Stage::Stage(QScreen *monitor, const WindowPlace &place, const QMargins &frame,
+    Qt::WindowStates stateAsWindow)
     : m_windowPlace(place)
+    , m_frame(frame)
     , m_stateAsWindow(stateAsWindow & Qt::WindowMaximized)
 {
     setObjectName(QStringLiteral("Stage"));
     // The screen on it paints every pixel.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
-    setGeometry(place);
+    setGeometry(place.client);
     // The monitor's size first, then the state (a new geometry would end it): without a window
     // manager nobody else would give that size, and with one, the stage is laid out and painted
     // once, at its final size. Windows sizes a full-screen window itself: there it only moves
     // onto the monitor.
     if (monitor && QGuiApplication::platformName() == QLatin1String("windows")) {
-        if (!monitor->geometry().intersects(place)) {
+        if (!monitor->geometry().intersects(place.client)) {
             move(monitor->geometry().topLeft() + QPoint(firstScreenX, firstScreenY));
         }
     } else if (monitor) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "restingpointer.h"
+#include "windowplace.h"
 
 #include <QPointer>
 #include <QRect>
@@ -31,9 +32,8 @@ public:
     static void leaveFullScreen(ScreenWindow *screen);
     // The stage the screen stands on; nullptr in a window.
     static Stage *of(const ScreenWindow *screen);
-    // Where the screen stands as a window, or stood before it was enlarged; moved onto a monitor
-    // when it lies on none that is still there.
-    static QRect placeAsWindow(const ScreenWindow *screen);
+    // Where the screen stands as a window, or stood before it was enlarged.
+    static WindowPlace placeAsWindow(const ScreenWindow *screen);
 
     // The screen fills the stage, the focus where the screen had it; the last one is left to
     // its owner, who closes it.
@@ -48,11 +48,13 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Full screen on the monitor; place and state are how the screens stood as a window.
-    Stage(QScreen *monitor, const QRect &place, Qt::WindowStates stateAsWindow);
+    // Full screen on the monitor; place, frame and state are how the screens stood as a window.
+    Stage(QScreen *monitor, const WindowPlace &place, const QMargins &frame,
+        Qt::WindowStates stateAsWindow);
 
     QPointer<ScreenWindow> m_screen;
-    QRect m_windowPlace;
+    WindowPlace m_windowPlace;
+    QMargins m_frame;
     Qt::WindowStates m_stateAsWindow;
     RestingPointer m_pointer {this};
 };
