@@ -9,7 +9,8 @@ under openbox, every figure a ratio within one run.
 next, reveal   from the key's press (XTEST) to the last update the X server reports (DAMAGE)
 gap            the longest time during a Next that the board's navigation button shows neither
                screen: what the room sees as the desktop between two screens
-cpu            user and system time of the whole walk, title to the big game
+cpu            user and system time of the whole walk, title to the big game, the entry into
+               full screen counted
 memory         resident memory with the simple game open
 """
 import argparse
@@ -104,6 +105,9 @@ def walk(server, width, height, full):
     game = Game(server)
     try:
         game.park_pointer()
+        time.sleep(0.5)
+        # The host pays for the entry into full screen too: it is part of the walk.
+        cpu = cpu_seconds(game.process.pid)
         if full:
             game.key("F11")
             if game.wait_for_client((0, 0, width, height)) != (0, 0, width, height):
@@ -112,11 +116,10 @@ def walk(server, width, height, full):
             origin = ((width - 693 * factor) / 2, (height - 566 * factor) / 2)
             point = (round(origin[0] + (NEXT[0] + NEXT[2] - 10) * factor),
                      round(origin[1] + (NEXT[1] + NEXT[3] // 2) * factor))
+            time.sleep(0.5)  # the entry's paint lands before the first Next is timed
         else:
             point = (CLIENT[0] + NEXT[0] + NEXT[2] - 10, CLIENT[1] + NEXT[1] + NEXT[3] // 2)
-        time.sleep(0.5)
         watcher = Watcher(server.display, point)
-        cpu = cpu_seconds(game.process.pid)
         nexts, gaps, reveal, memory = [], [], None, None
         for index in range(1, 5):
             spent, gap = watcher.follow(watcher.press("Return"))
