@@ -82,17 +82,17 @@ class DarkTheme(unittest.TestCase):
         game = self.game
         self.assertIn("libqgtk3.so", game.errors(), "the GTK platform theme did not load")
         cases = []
-        cases.append(("Далее =>", NEXT, game.caption_colours(NEXT), game.face(NEXT)))
+        game.wait_for_face(NEXT, harness.NAVIGATION)
+        cases.append(("Далее =>", NEXT, game.wait_for_caption(NEXT), game.face(NEXT)))
         game.walk_to(2)
         game.click(DOUBLE_SLOT4)
         game.wait_for_face(DOUBLE_SLOT4, harness.REVEALED)
-        cases.append(("a revealed answer", DOUBLE_SLOT4, game.caption_colours(DOUBLE_SLOT4),
+        cases.append(("a revealed answer", DOUBLE_SLOT4, game.wait_for_caption(DOUBLE_SLOT4),
                       game.face(DOUBLE_SLOT4)))
         game.walk_to(4)
         game.key("shift+Tab")  # the focus, and its dotted mark, on "Конец работы"
-        time.sleep(0.2)
         for name, rect in (("Смена вопроса", CHANGE_QUESTION), ("Конец работы", END)):
-            cases.append((name, rect, game.caption_colours(rect), game.face(rect)))
+            cases.append((name, rect, game.wait_for_caption(rect), game.face(rect)))
         for name, rect, colours, face in cases:
             with self.subTest(name):
                 self.assertTrue(colours, f"no caption drawn on {name}")

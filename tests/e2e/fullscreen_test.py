@@ -61,6 +61,16 @@ class FullScreen(unittest.TestCase):
         self.assertEqual(self.game.wait_for_client(monitor), monitor)
         self.assertIn(FULL_SCREEN, self.game.net_wm_state())
 
+    def wait_for_lines(self, rect, lines, timeout=15.0):
+        """The yellow lines a label shows once it shows that many, or at the end: a new
+        question, or the board laid out anew, lands with its paint."""
+        deadline = time.monotonic() + timeout
+        while True:
+            seen = yellow_lines(self.game, rect)
+            if seen == lines or time.monotonic() > deadline:
+                return seen
+            time.sleep(0.05)
+
     def assert_navigation_at(self, rect, board):
         # Sampled just inside the face's edges, clear of the magnified focus mark.
         x, y, w, h = board.place(rect)
@@ -110,12 +120,12 @@ class OnOneMonitor(FullScreen):
         game.walk_to(4, place=board.place)
         for _ in range(4):
             game.click(CHANGE_QUESTION, place=board.place)
-        self.assertEqual(yellow_lines(game, board.place(BIG_LABEL)), 2)
+        self.assertEqual(self.wait_for_lines(board.place(BIG_LABEL), 2), 2)
 
         game.key("Escape")
         self.assertEqual(self.game.wait_for_client(CLIENT), CLIENT)
         self.assertNotIn(FULL_SCREEN, game.net_wm_state())
-        self.assertEqual(yellow_lines(game, BIG_LABEL), 2)
+        self.assertEqual(self.wait_for_lines(BIG_LABEL, 2), 2)
         game.click(END)
         self.assertTrue(game.ended())
 
@@ -266,8 +276,13 @@ class OnWideAndTallMonitors(unittest.TestCase):
                 self.assertEqual(game.wait_for_face(board.place(SIMPLE_SLOT0), REVEALED), REVEALED)
                 slot4 = (SIMPLE_SLOT0[0], SIMPLE_SLOT0[1] + 4 * 72) + SIMPLE_SLOT0[2:]
                 self.assertEqual(game.wait_for_face(board.place(slot4), REVEALED), REVEALED)
-                # The pointer rests on the board, hides, and shows again as it moves.
+                # The pointer rests on the board, hides, and shows again as it moves. It may
+                # have hidden already where it was parked: the move shows it first.
                 game.xdotool("mousemove", str(width // 2), str(height // 2))
+                deadline = time.monotonic() + 6
+                while self.pointer_hidden(game) and time.monotonic() < deadline:
+                    time.sleep(0.02)
+                self.assertFalse(self.pointer_hidden(game), "the pointer did not show as it moved")
                 deadline = time.monotonic() + 6
                 while not self.pointer_hidden(game) and time.monotonic() < deadline:
                     time.sleep(0.1)

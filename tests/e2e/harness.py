@@ -4,6 +4,7 @@
 window manager, a Wayland compositor), the game started on them, real input through XTEST
 (xdotool), and what the X server shows, read back."""
 import os
+import queue
 import shutil
 import socket
 import subprocess
@@ -13,7 +14,7 @@ import threading
 import time
 import unittest
 
-from Xlib import X, Xatom, Xutil, display as xdisplay, protocol
+from Xlib import X, Xatom, Xutil, display as xdisplay, error, protocol
 
 TITLES = ['Игра "ЗНАЙБОР"', "Простая игра", "Двойная игра", "Игра наоборот", "Большая игра"]
 CLIENT = (137, 130, 693, 566)
@@ -282,13 +283,27 @@ class StandIn:
             stdout=subprocess.PIPE, text=True)
         if self.process.stdout.readline().strip() != "ready":
             raise RuntimeError("the screen saver stand-in did not start")
+        self.calls = queue.Queue()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
 
-    def next_call(self):
-        return self.process.stdout.readline().rstrip("\n").split("\t")
+    def _read(self):
+        for line in self.process.stdout:
+            self.calls.put(line.rstrip("\n").split("\t"))
+
+    def next_call(self, timeout=20.0):
+        """The next call the stand-in took, as its fields; a call that does not come within the
+        deadline fails the test, rather than hanging it."""
+        try:
+            return self.calls.get(timeout=timeout)
+        except queue.Empty:
+            raise AssertionError(
+                f"the screen saver stand-in took no call in {timeout:.0f} s") from None
 
     def stop(self):
         self.process.terminate()
         self.process.wait()
+        self.reader.join()
         self.process.stdout.close()
 
 
@@ -454,10 +469,20 @@ class Game:
         return [title for _, title in self.game_windows()]
 
     def client_geometry(self):
-        window = self.window
-        geometry = window.get_geometry()
-        origin = window.translate_coords(self.root, 0, 0)
-        return (-origin.x, -origin.y, geometry.width, geometry.height)
+        # Between two screens, or in and out of full screen, the window just found may go
+        # before it is read: it is looked for again.
+        deadline = time.monotonic() + 5
+        while True:
+            window = self.window
+            try:
+                geometry = window.get_geometry()
+                origin = window.translate_coords(self.root, 0, 0)
+                return (-origin.x, -origin.y, geometry.width, geometry.height)
+            except (error.BadWindow, error.BadDrawable):
+                if time.monotonic() > deadline:
+                    raise
+                self._window = None
+                time.sleep(0.02)
 
     def frame_geometry(self):
         """The window with the frame the window manager drew around it."""
@@ -522,6 +547,15 @@ class Game:
         x, y, w, h = rect
         inside = self.pixels((x + 5, y + 5, w - 10, h - 10))
         return {colour for row in inside for colour in row if colour != face}
+
+    def wait_for_caption(self, rect, timeout=15.0):
+        """The caption's colours once a caption is drawn, or what shows at the end."""
+        deadline = time.monotonic() + timeout
+        while True:
+            colours = self.caption_colours(rect)
+            if colours or time.monotonic() > deadline:
+                return colours
+            time.sleep(0.02)
 
     def ended(self, timeout=5.0):
         try:

@@ -113,11 +113,13 @@ class WalkOnTheXServer(unittest.TestCase):
         game.desktop_close()
         self.assertTrue(game.ended())
         game.close()
-        self.game = Game(SERVER)
-        self.game.key("Return", "Return")
-        self.game.wait_for_title(TITLES[2])
-        self.game.desktop_close()
-        self.assertTrue(self.game.ended())
+        game = Game(SERVER)
+        self.addCleanup(game.close)
+        for index in (1, 2):
+            game.key("Return")
+            game.wait_for_title(TITLES[index])
+        game.desktop_close()
+        self.assertTrue(game.ended())
 
     def test_a_larger_window_shows_the_fill_beyond_the_picture(self):
         # Enlarged past the picture, the window shows the fill colour; the button stays put.

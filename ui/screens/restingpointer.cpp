@@ -69,7 +69,9 @@ void RestingPointer::setHiding(bool hiding)
 
 bool RestingPointer::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::MouseMove && watched->isWidgetType()) {
+    // Only the host's own moves: Qt also sends moves of its own when a widget appears or goes
+    // under a resting pointer, as each new screen does.
+    if (event->type() == QEvent::MouseMove && event->spontaneous() && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (widget == m_surface || m_surface->isAncestorOf(widget)) {
             show();
