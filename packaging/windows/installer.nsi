@@ -50,7 +50,7 @@ VIAddVersionKey /LANG=1049 "LegalCopyright" "© 2026 The ЗНАЙБОР develope
 заменить или удалить её файлы.$\r$\n$\r$\nЗакройте игру или нажмите «Закрыть игру»: \
 игра получит то же, что от кнопки закрытия её окна, и завершится."
 !define TEXT_CLOSING "Игра закрывается…"
-!define TEXT_CLOSED "Игра закрыта. Можно продолжать."
+!define TEXT_CLOSED "Игра закрыта."
 !define TEXT_STAYS "Игра не закрылась. Закройте её окно сами."
 !define TEXT_STAYED "Игра ЗНАЙБОР не закрылась, поэтому ничего не изменено. Закройте игру и \
 попробуйте снова."
@@ -129,7 +129,7 @@ Function ${UN}EndTheGame
 FunctionEnd
 
 ; The page shown only while the game runs: what to do, a button that asks the game to close, and
-; the next step held until the game has ended.
+; the next step held until the game has ended, when it follows at once.
 Function ${UN}GamePage
     Call ${UN}CheckGame
     ${If} $GameRunning == 0
@@ -164,13 +164,14 @@ FunctionEnd
 
 Function ${UN}GamePageTick
     Call ${UN}CheckGame
+    ; Once the game has ended, however, the setup goes on by itself.
     ${If} $GameRunning == 0
         ${NSD_KillTimer} ${UN}GamePageTick
         EnableWindow $GameCloseButton 0
         ${NSD_SetText} $GameStatus "${TEXT_CLOSED}"
         GetDlgItem $0 $HWNDPARENT 1
         EnableWindow $0 1
-        SendMessage $HWNDPARENT ${WM_NEXTDLGCTL} $0 1
+        SendMessage $HWNDPARENT ${WM_COMMAND} 1 0
     ${ElseIf} $GameCloseTenths > 0
         IntOp $GameCloseTenths $GameCloseTenths - 1
         ${If} $GameCloseTenths == 0

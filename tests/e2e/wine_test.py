@@ -564,7 +564,7 @@ class TheInstaller(unittest.TestCase):
     def test_run_by_hand_over_a_running_game_a_page_asks_to_end_it_and_ends_it_on_request(self):
         # After the folder, a page says that the game runs and holds the install back; its
         # button, which has the focus, asks the game to close as its close box does; once the
-        # game has ended, the install goes on, and its last page starts the new game.
+        # game has ended, the install goes on by itself, and its last page starts the new game.
         self.assertEqual(self.install("/S"), 0)
         self.mark_as_older()
         game = self.start_installed()
@@ -584,14 +584,11 @@ class TheInstaller(unittest.TestCase):
         self.assertIsNone(game.process.poll(), "the page closed the game unasked")
         setup.key("space")
         self.assertTrue(game.ended(20), "the page's button did not close the game")
-        pages.append(settled_picture(setup, window, unlike=pages[-1]))
-        keep_picture(pages[-1], "installer 3 the game is closed")
-        setup.key("Return")
         # The last page is the first without the header that bears the game's icon.
         header_icon = (pages[-1].width - 50, 0, pages[-1].width, 45)
         pages.append(settled_picture(setup, window, unlike=pages[-1], timeout=60,
                                      where=header_icon))
-        keep_picture(pages[-1], "installer 4 done")
+        keep_picture(pages[-1], "installer 3 done")
         self.assertEqual((self.folder / "znaibor.exe").read_bytes(), self.new_exe)
         setup.key("Return")
         self.assertTrue(setup.ended(30), "the installer did not end with success")
