@@ -15,7 +15,8 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: run test asan release package windows windows-test bench soak monkey pictures screenshots \
+.PHONY: run test asan release package windows windows-test windows-bench bench soak monkey \
+	pictures screenshots \
 	format clean
 
 # Running needs neither the tests nor what they are built with: a first `make run` installs and
@@ -56,8 +57,10 @@ package:
 	cd build/release && umask 022 && cpack
 	@ls build/release/package/*.deb
 
-# The static Qt for Windows is built once from Debian's source and kept (scripts/windows-qt).
-WINDOWS_CONFIGURE = qt=$$(scripts/windows-qt) && cmake --preset windows -DCMAKE_PREFIX_PATH=$$qt \
+# The static Qt for Windows is built once from Debian's source and kept (scripts/windows-qt);
+# WINDOWS_QT=FOLDER builds with the Qt for Windows installed there instead.
+WINDOWS_CONFIGURE = qt=$(or $(WINDOWS_QT),$$(scripts/windows-qt)) && \
+	cmake --preset windows -DCMAKE_PREFIX_PATH=$$qt \
 	-DQT_HOST_PATH_CMAKE_DIR=/usr/lib/$$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake
 
 windows:
@@ -72,6 +75,13 @@ windows-test:
 	$(WINDOWS_CONFIGURE) -DZNAIBOR_TESTS=ON >/dev/null
 	cmake --build --preset windows
 	scripts/wine-session ctest --preset windows
+
+# The Windows game's memory under Wine, against the floor under Wine.
+windows-bench:
+	scripts/install-deps run windows
+	$(WINDOWS_CONFIGURE) -DZNAIBOR_TESTS=OFF >/dev/null
+	cmake --build --preset windows --target windows-packages znaibor-floor
+	scripts/wine-session /usr/bin/python3 bench/wine_memory.py build/windows
 
 bench: release
 	/usr/bin/python3 bench/run.py build/release

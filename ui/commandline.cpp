@@ -2,25 +2,13 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 
+#include "game/texts.h"
+
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
 namespace {
-
-constexpr std::string_view help
-    = "Usage: znaibor\n"
-      "ZNAIBOR (ЗНАЙБОР), a survey quiz game for a host and a projector: a title screen,\n"
-      "three board rounds whose hidden answers the host reveals, and the big game.\n"
-      "\n"
-      "Keys: Tab and Shift+Tab move the focus; Enter or Space press the focused button;\n"
-      "F11 shows the board on the whole monitor and Escape leaves it. Closing a window\n"
-      "ends the game.\n"
-      "\n"
-      "  --help     print this text\n"
-      "  --version  print the version\n"
-      "\n"
-      "The manual page tells more: man 6 znaibor\n";
 
 bool isPositiveNumber(std::string_view text)
 {
@@ -43,30 +31,32 @@ CommandLineVerdict readCommandLine(int argc, const char *const argv[])
     }
     const std::string_view first(argv[1]);
     if (argc == 2 && first == "--help") {
-        return {CommandLineVerdict::Action::Print, std::string(help), 0};
+#ifdef _WIN32
+        constexpr std::string_view more = game::text::helpMoreReadme;
+#else
+        constexpr std::string_view more = game::text::helpMoreManual;
+#endif
+        return {CommandLineVerdict::Action::Print, std::string(game::text::help).append(more), 0};
     }
     if (argc == 2 && first == "--version") {
-        return {CommandLineVerdict::Action::Print, "znaibor " ZNAIBOR_VERSION "\n", 0};
+        return {CommandLineVerdict::Action::Print,
+            game::filled(game::text::version, {ZNAIBOR_VERSION}), 0};
     }
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument(argv[index]);
         if (argument != "--help" && argument != "--version") {
             return {CommandLineVerdict::Action::Refuse,
-                "znaibor: the game takes no command line, and \"" + std::string(argument)
-                    + "\" is not --help or --version",
-                2};
+                game::filled(game::text::refusedArgument, {argument}), 2};
         }
     }
-    return {CommandLineVerdict::Action::Refuse,
-        "znaibor: give --help or --version alone, not together", 2};
+    return {CommandLineVerdict::Action::Refuse, std::string(game::text::refusedTogether), 2};
 }
 
 std::optional<std::string> unusableScaleFactor(
     const char *scaleFactor, const char *screenScaleFactors)
 {
     if (scaleFactor && !isPositiveNumber(scaleFactor)) {
-        return "znaibor: QT_SCALE_FACTOR must be a positive number, not \""
-            + std::string(scaleFactor) + "\"";
+        return game::filled(game::text::refusedScaleFactor, {scaleFactor});
     }
     if (screenScaleFactors) {
         // Either "2;1.5", one per screen in order, or "HDMI-1=2;eDP-1=1.5", by screen name.
@@ -80,8 +70,7 @@ std::optional<std::string> unusableScaleFactor(
             }
             const bool trailingSeparator = entry.empty() && end == factors.size() && start > 0;
             if (!trailingSeparator && !isPositiveNumber(entry)) {
-                return "znaibor: QT_SCREEN_SCALE_FACTORS must hold positive numbers, not \""
-                    + std::string(factors) + "\"";
+                return game::filled(game::text::refusedScreenScaleFactors, {factors});
             }
             start = end + 1;
         }

@@ -3,10 +3,10 @@
 #include "commandline.h"
 #include "desktop/desktop.h"
 #include "desktop/startupguard.h"
+#include "game/texts.h"
 #include "look.h"
 #include "screens/screenhost.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <QApplication>
 
@@ -14,16 +14,15 @@ int main(int argc, char *argv[])
 {
     const CommandLineVerdict verdict = readCommandLine(argc, argv);
     if (verdict.action != CommandLineVerdict::Action::Play) {
-        std::FILE *to = verdict.action == CommandLineVerdict::Action::Print ? stdout : stderr;
-        std::fprintf(to, "%s", verdict.text.c_str());
-        if (to == stderr) {
-            std::fprintf(stderr, "\n");
-        }
+        Desktop::tell(verdict.action == CommandLineVerdict::Action::Print
+                ? Desktop::Telling::Answer
+                : Desktop::Telling::Refusal,
+            verdict.text);
         return verdict.status;
     }
-    if (const auto line = unusableScaleFactor(
+    if (const auto reason = unusableScaleFactor(
             std::getenv("QT_SCALE_FACTOR"), std::getenv("QT_SCREEN_SCALE_FACTORS"))) {
-        std::fprintf(stderr, "%s\n", line->c_str());
+        Desktop::tell(Desktop::Telling::Refusal, *reason);
         return EXIT_FAILURE;
     }
     StartupGuard guard(Desktop::prepareForToolkit());
@@ -34,9 +33,7 @@ int main(int argc, char *argv[])
 
     const std::unique_ptr<Desktop> desktop = Desktop::create();
     if (!desktop->claimSession()) {
-        std::fprintf(stderr,
-            "znaibor: a game is already running on this display; it has been "
-            "brought to the front\n");
+        Desktop::tell(Desktop::Telling::Note, std::string(game::text::alreadyRunning));
         return EXIT_SUCCESS;
     }
     // The walk alone decides when the game is over: between two screens none is open.

@@ -116,20 +116,20 @@ class NoDisplay(unittest.TestCase):
         # none of it.
         cases = [
             ("nothing set", game_environment(None),
-             "no display is set (neither DISPLAY nor WAYLAND_DISPLAY)", "(Qt: "),
+             "дисплей не задан (нет ни DISPLAY, ни WAYLAND_DISPLAY)", "(Qt: "),
             ("no server at DISPLAY", game_environment(":97"),
-             'no X display answers at DISPLAY ":97"', "(Qt: could not connect to display :97)"),
+             "не отвечает X-дисплей DISPLAY «:97»", "(Qt: could not connect to display :97)"),
             ("no server, warnings fatal", game_environment(":97", QT_FATAL_WARNINGS="1"),
-             'no X display answers at DISPLAY ":97"', "(Qt: could not connect to display :97)"),
+             "не отвечает X-дисплей DISPLAY «:97»", "(Qt: could not connect to display :97)"),
             ("no Wayland server", game_environment(None, WAYLAND_DISPLAY="znaibor-none"),
-             'no Wayland display answers at WAYLAND_DISPLAY "znaibor-none"', "(Qt: "),
+             "не отвечает Wayland-дисплей WAYLAND_DISPLAY «znaibor-none»", "(Qt: "),
         ]
         for name, env, named, cause in cases:
             with self.subTest(name):
                 status, lines = self.run_without_window(env)
                 self.assertEqual(status, 1)
                 self.assertEqual(len(lines), 1, lines)
-                self.assertTrue(lines[0].startswith("znaibor: cannot open a window: " + named),
+                self.assertTrue(lines[0].startswith("znaibor: не удаётся открыть окно: " + named),
                                 lines[0])
                 self.assertIn(cause, lines[0])
                 self.assertNotIn("einstall", lines[0])
@@ -147,6 +147,7 @@ class NoDisplay(unittest.TestCase):
             if game.process.poll() is None:
                 game.process.kill()
             game.process.wait()
+            game.stdout.close()
             game.stderr.close()
 
 

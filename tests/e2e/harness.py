@@ -375,11 +375,13 @@ def game_environment(display=None, **extra):
 class Game:
     """One run of znaibor on the test's X server."""
 
-    def __init__(self, server, env=None, wait=True, timeout=10.0):
+    def __init__(self, server, env=None, wait=True, timeout=10.0, binary=None, arguments=()):
         self.server = server
+        self.stdout = tempfile.TemporaryFile()
         self.stderr = tempfile.TemporaryFile()
-        self.process = subprocess.Popen([*LAUNCHER, BINARY], env=env or game_environment(server.display),
-                                        stdout=subprocess.DEVNULL, stderr=self.stderr)
+        self.process = subprocess.Popen([*LAUNCHER, binary or BINARY, *arguments],
+                                        env=env or game_environment(server.display),
+                                        stdout=self.stdout, stderr=self.stderr)
         self.x = xdisplay.Display(server.display)
         self.root = self.x.screen().root
         self._window = None
@@ -398,11 +400,16 @@ class Game:
         self.process.wait()
         if not self.stderr.closed:
             self.x.close()
+            self.stdout.close()
             self.stderr.close()
 
     def errors(self):
         self.stderr.seek(0)
         return self.stderr.read().decode("utf-8", "replace")
+
+    def output(self):
+        self.stdout.seek(0)
+        return self.stdout.read().decode("utf-8", "replace")
 
     # What the server shows.
 
@@ -417,9 +424,10 @@ class Game:
                 if window.get_attributes().map_state != X.IsViewable:
                     return
                 prop = window.get_full_property(net_name, utf8)
+                named = prop is not None and window.get_wm_class() is not None
             except Exception:
-                return
-            if prop is not None and window.get_wm_class() is not None:
+                return  # gone meanwhile, as the window of a program that just ended goes
+            if named:
                 found.append((window, prop.value.decode("utf-8")))
             elif depth < 2:
                 try:

@@ -49,7 +49,7 @@ class FrozenBus(unittest.TestCase):
         self.assertTrue(game.ended(timeout=3.0), "the close waited for the bus")
         lines = game.errors().splitlines()
         self.assertEqual(len(lines), 1, lines)
-        self.assertIn("session bus does not answer", lines[0])
+        self.assertTrue(lines[0].startswith("znaibor: сеансовая шина не отвечает"), lines[0])
 
 
 class OneGamePerDisplay(unittest.TestCase):
@@ -82,7 +82,7 @@ class OneGamePerDisplay(unittest.TestCase):
         self.assertEqual(second.returncode, 0)
         lines = second.stderr.decode().splitlines()
         self.assertEqual(len(lines), 1, lines)
-        self.assertIn("already running", lines[0])
+        self.assertTrue(lines[0].startswith("znaibor: игра уже идёт"), lines[0])
         self.assertEqual(first.titles(), [TITLES[0]])
         deadline = time.monotonic() + 5
         while self.active_window(first) != first.window.id and time.monotonic() < deadline:
@@ -166,7 +166,8 @@ class NoCommandLine(unittest.TestCase):
                 if printed is None:
                     self.assertEqual(out, "")
                     self.assertEqual(len(errors), 1, errors)
-                    self.assertIn(f'"{arguments[0]}"', errors[0])
+                    self.assertTrue(errors[0].startswith("znaibor: "), errors[0])
+                    self.assertIn(f"«{arguments[0]}»", errors[0])
                 else:
                     self.assertIn(printed, out)
                     self.assertEqual(errors, [])
@@ -176,6 +177,7 @@ class NoCommandLine(unittest.TestCase):
             {"QT_SCALE_FACTOR": "-1"},
             {"QT_SCALE_FACTOR": "0"},
             {"QT_SCREEN_SCALE_FACTORS": "1;0"},
+            {"QT_SCALE_FACTOR": "1,5"},
         ]
         server = XServer()
         self.addCleanup(server.stop)
@@ -184,7 +186,9 @@ class NoCommandLine(unittest.TestCase):
                 returned, _, errors = self.run_game(DISPLAY=server.display, **env)
                 self.assertEqual(returned, 1)
                 self.assertEqual(len(errors), 1, errors)
-                self.assertIn(next(iter(env)), errors[0])
+                variable, value = next(iter(env.items()))
+                self.assertTrue(errors[0].startswith(f"znaibor: {variable} "), errors[0])
+                self.assertIn(f"«{value}»", errors[0])
 
 
 if __name__ == "__main__":

@@ -3,16 +3,24 @@
 # SPDX-License-Identifier: MIT
 """Plays the Windows build as a Windows host would, under Wine on an Xvfb with openbox: real
 input through XTEST, and what the X server shows read back and held against the Linux build's
-pictures in docs/. Run inside scripts/wine-session, which keeps one wineserver up.
+pictures in docs/; installs, upgrades and removes it, a game running or not. Run inside
+scripts/wine-session, which keeps one wineserver up.
 
-    wine_test.py PATH_TO_ZNAIBOR_EXE [--setup PATH_TO_SETUP_EXE] [TEST_NAME...]
+    wine_test.py PATH_TO_ZNAIBOR_EXE [--setup SETUP_EXE --stage STAGE_FOLDER --qt-version V]
+                 [--console-host CONSOLEHOST_EXE] [TEST_NAME...]
+
+The stage folder holds what the zip and the installer carry. Pictures of the boxes and the
+installer's pages are kept in the temporary folder's wine-pictures, to be looked at.
 """
 import os
+import re
+import signal
 import subprocess
 import sys
 import tempfile
 import time
 import unittest
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 from PIL import Image, ImageChops, ImageFilter
@@ -21,7 +29,13 @@ from Xlib import X
 import harness
 from harness import (CHANGE_QUESTION, CLIENT, END, NAVIGATION, NEXT, TITLES, Game)
 
-DOCS = Path(__file__).resolve().parents[2] / "docs"
+SOURCE = Path(__file__).resolve().parents[2]
+DOCS = SOURCE / "docs"
+ICON = SOURCE / "assets/icons/znaibor.ico"
+GAME_NAME = "ЗНАЙБОР"
+SETUP_TITLE = "Установка ЗНАЙБОР"
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZNAIBOR"
+PICTURES = Path(tempfile.gettempdir()) / "wine-pictures"
 # Each screen as docs/ shows it, and the digit keys that reveal the same answers there; on the big
 # game its question is changed once first.
 SCREENS = [("form1-title.png", ""), ("form2-simple.png", "13"), ("form3-double.png", "15"),
@@ -32,6 +46,9 @@ SCREENS = [("form1-title.png", ""), ("form2-simple.png", "13"), ("form3-double.p
 CHANNEL_APART = 64
 SHARE_APART = 0.003
 SETUP = None
+STAGE = None
+QT_VERSION = None
+CONSOLE_HOST = None
 SERVER = None
 
 
@@ -79,8 +96,82 @@ def wait_until(condition, timeout=10.0):
     return True
 
 
+def wait_for(find, timeout):
+    """What find() gives once it gives something, or None at the deadline."""
+    deadline = time.monotonic() + timeout
+    while True:
+        found = find()
+        if found or time.monotonic() > deadline:
+            return found
+        time.sleep(0.05)
+
+
 def wine_environment(**extra):
     return harness.game_environment(SERVER.display, **extra)
+
+
+def wine(*command, check=True):
+    """A Windows program run to its end. Wine writes a console's text in the locale's encoding."""
+    return subprocess.run(["wine", *command], env=wine_environment(LC_ALL="C.UTF-8"), check=check,
+                          capture_output=True, timeout=120)
+
+
+def windows_folder(name):
+    """A folder that Windows names by an environment variable, and where it lies here."""
+    shown = wine("cmd", "/c", "echo", f"%{name}%").stdout.decode().strip()
+    return shown, Path(wine("winepath", "-u", shown).stdout.decode().strip())
+
+
+def windows_titled(program, title):
+    # The installer's own caption ends in a space.
+    return [window for window, shown in program.game_windows() if shown.rstrip() == title]
+
+
+def window_picture(program, window):
+    geometry = window.get_geometry()
+    origin = window.translate_coords(program.root, 0, 0)
+    picture = program.root.get_image(-origin.x, -origin.y, geometry.width, geometry.height,
+                                     X.ZPixmap, 0xFFFFFFFF)
+    return Image.frombytes("RGB", (geometry.width, geometry.height), picture.data, "raw", "BGRX")
+
+
+def pixels_apart(one, other):
+    return ImageChops.difference(one, other).convert("L").point(
+        lambda v: 255 if v else 0).histogram()[255]
+
+
+def settled_picture(program, window, unlike=None, timeout=30.0, where=None):
+    """The window's picture once it differs from unlike, or differs there where given (left, top,
+    right, bottom), and has held still for half a second, but for a blinking text cursor."""
+    cursor = 64
+    deadline = time.monotonic() + timeout
+    last, still_since = None, time.monotonic()
+    while time.monotonic() < deadline:
+        seen = window_picture(program, window)
+        if last is None or pixels_apart(seen, last) > cursor:
+            last, still_since = seen, time.monotonic()
+        elif time.monotonic() - still_since > 0.5 and (unlike is None or pixels_apart(
+                seen.crop(where) if where else seen, unlike.crop(where) if where else unlike)
+                > cursor):
+            return seen
+        time.sleep(0.05)
+    raise AssertionError("the window did not " + ("change" if unlike else "hold still"))
+
+
+def keep_picture(picture, name):
+    PICTURES.mkdir(exist_ok=True)
+    picture.save(PICTURES / f"{name}.png")
+    print(f"{name}: kept in {PICTURES / name}.png", file=sys.stderr)
+
+
+def resource(path, kind, name):
+    return subprocess.run(["wrestool", "-x", "--raw", f"--type={kind}", f"--name={name}", path],
+                          capture_output=True, check=True).stdout
+
+
+def newest_version():
+    changelog = (SOURCE / "CHANGELOG.md").read_text(encoding="utf-8")
+    return re.search(r"^## (\d+\.\d+\.\d+) ", changelog, re.M).group(1)
 
 
 class TheWindowsGameUnderWine(unittest.TestCase):
@@ -198,47 +289,329 @@ class TheWindowsGameUnderWine(unittest.TestCase):
         self.assertTrue(needed)
         self.assertEqual(needed - present, set())
 
-    def test_the_installer_installs_for_the_user_and_the_uninstaller_removes_it(self):
-        # A silent per-user install, as a host's double-click does after its pages: the game, a
-        # Start-menu entry and an entry under Apps; the uninstaller takes all of it away.
+    def test_a_start_that_is_refused_says_why_in_a_box_named_for_the_game(self):
+        # A file dropped on the exe, a shortcut's argument, a decimal comma in the scale factor:
+        # a program with windows has no console, so the reason shows in a box, as well as on
+        # standard error; --help and --version answer in a box too. The status comes once the
+        # host has closed the box. Redirected where no console is, the text is UTF-8.
+        # Wine hands a Windows program Qt's variables as they are named here with WINE before.
+        cases = [
+            (["-reverse"], {}, 2, "znaibor: игра не принимает командной строки, а «-reverse»"),
+            ([r"C:\users\Вопросы.txt"], {}, 2, r"«C:\users\Вопросы.txt»"),
+            ([], {"WINEQT_SCALE_FACTOR": "1,5"}, 1, "znaibor: QT_SCALE_FACTOR должен быть "
+             "положительным числом с точкой, как 1.5, а не «1,5»"),
+            (["--help"], {}, 0, "Подробнее — в README.txt рядом с игрой."),
+            (["--version"], {}, 0, f"znaibor {newest_version()}\n"),
+        ]
+        for arguments, env, status, said in cases:
+            name = " ".join(arguments or [f"{key[4:]}={value}" for key, value in env.items()])
+            with self.subTest(name):
+                game = Game(SERVER, env=wine_environment(**env), wait=False, arguments=arguments)
+                self.addCleanup(game.close)
+                boxes = wait_for(lambda: windows_titled(game, GAME_NAME), timeout=60)
+                self.assertTrue(boxes, f"no box named {GAME_NAME}; the game said "
+                                       f"{game.errors()!r}")
+                keep_picture(settled_picture(game, boxes[0]), "box " + name.replace("\\", " "))
+                self.assertIsNone(game.process.poll(), "the game left before its box was closed")
+                game.xdotool("windowactivate", "--sync", str(boxes[0].id))
+                game.key("Return")
+                self.assertEqual(game.process.wait(timeout=30), status)
+                self.assertIn(said, game.output() if status == 0 else game.errors())
+
+    def test_redirected_in_a_russian_console_the_help_is_in_the_console_s_code_page(self):
+        # `znaibor --help > help.txt` typed into a Russian console: `type` and `more` read the
+        # file in the console's code page, 866, and so it is written; in UTF-8 its Cyrillic would
+        # show as ╨Ч╨Э╨Р.
+        if CONSOLE_HOST is None:
+            self.skipTest("no console host given")
+        with tempfile.TemporaryDirectory() as folder:
+            written = Path(folder) / "help.txt"
+            command = f'"{wine("winepath", "-w", harness.BINARY).stdout.decode().strip()}" --help'
+            target = wine("winepath", "-w", str(written)).stdout.decode().strip()
+            console = Game(SERVER, env=wine_environment(LC_ALL="ru_RU.UTF-8"), wait=False,
+                           binary="wineconsole", arguments=[CONSOLE_HOST, target, command])
+            self.addCleanup(console.close)
+            boxes = wait_for(lambda: windows_titled(console, GAME_NAME), timeout=60)
+            self.assertTrue(boxes, f"no box named {GAME_NAME}; there are {console.titles()}")
+            console.xdotool("windowactivate", "--sync", str(boxes[0].id))
+            console.key("Return")
+            self.assertEqual(console.process.wait(timeout=30), 0)
+            text = written.read_bytes().decode("cp866")
+        # Code page 866 has no dashes: Windows writes the nearest it has.
+        self.assertIn("Запуск: znaibor", text)
+        self.assertIn("Подробнее - в README.txt рядом с игрой.", text)
+
+    def test_the_first_frame_carries_the_game_icon(self):
+        # Windows gives a window its class's icon from its first frame; Qt's class takes the
+        # resource IDI_ICON1, so the frame shows the orange tile before Qt sets an icon itself.
+        game = Game(SERVER, env=wine_environment(), wait=False)
+        self.addCleanup(game.close)
+        window = wait_for(lambda: windows_titled(game, TITLES[0]), timeout=60)
+        self.assertTrue(window, "the title screen did not open")
+        icon = window[0].get_full_property(game.x.intern_atom("_NET_WM_ICON"), X.AnyPropertyType)
+        self.assertIsNotNone(icon, "the first frame has no icon")
+        values, at, compared = icon.value, 0, 0
+        while at < len(values):
+            width, height = values[at], values[at + 1]
+            pixels = values[at + 2:at + 2 + width * height]
+            at += 2 + width * height
+            with Image.open(ICON) as icons:
+                if (width, height) not in icons.info["sizes"]:
+                    continue
+                expected = icons.ico.getimage((width, height)).convert("RGBA")
+            shown = Image.frombytes("RGBA", (width, height), b"".join(
+                bytes(((v >> 16) & 255, (v >> 8) & 255, v & 255, (v >> 24) & 255))
+                for v in pixels))
+            apart = ImageChops.difference(expected, shown).convert("L").point(
+                lambda v: 255 if v > CHANNEL_APART else 0).histogram()[255]
+            self.assertLess(apart, width * height // 20, f"the {width}×{height} icon is another")
+            compared += 1
+        self.assertGreater(compared, 0, "no icon of a size the game's icon has")
+
+
+
+class WhatTheFilesDeclare(unittest.TestCase):
+    """What Windows and the host read in the files before anything runs."""
+
+    def test_the_exe_declares_windows_10_and_11_sharp_scaling_and_the_current_look(self):
+        # Without a manifest Windows takes the exe for an old program: scaled up blurred, boxes
+        # drawn unthemed. The icon's name is the one Qt's window class loads.
+        listing = subprocess.run(["wrestool", "-l", harness.BINARY], capture_output=True,
+                                 text=True, check=True).stdout
+        self.assertIn("--type=14 --name='IDI_ICON1'", listing)
+        manifest = ElementTree.fromstring(resource(harness.BINARY, 24, 1))
+
+        def values(local_name, attribute=None):
+            return [element.get(attribute) if attribute else element.text
+                    for element in manifest.iter() if element.tag.endswith("}" + local_name)]
+
+        windows_10_and_11 = "{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"
+        self.assertIn(windows_10_and_11, values("supportedOS", "Id"))
+        self.assertEqual(values("dpiAwareness"), ["PerMonitorV2"])
+        self.assertEqual(values("activeCodePage"), ["UTF-8"])
+        self.assertEqual(values("requestedExecutionLevel", "level"), ["asInvoker"])
+        dependencies = [element for element in manifest.iter()
+                        if element.tag.endswith("}assemblyIdentity")
+                        and element.get("name") == "Microsoft.Windows.Common-Controls"]
+        self.assertEqual([element.get("version") for element in dependencies], ["6.0.0.0"])
+
+    def test_the_installer_declares_itself_sharp_at_every_scale(self):
         if SETUP is None:
             self.skipTest("no installer given")
+        manifest = resource(SETUP, 24, 1).decode("utf-8")
+        self.assertRegex(manifest, r"<dpiAware[^>]*>\s*true\s*</dpiAware>")
 
-        def wine(*command):
-            # Wine writes a console's text in the locale's encoding.
-            return subprocess.run(["wine", *command], env=wine_environment(LC_ALL="C.UTF-8"),
-                                  check=True, capture_output=True, timeout=120)
+    def test_the_licences_name_the_qt_built_in_and_where_both_sources_are(self):
+        # The game links Qt statically under the LGPL: whoever hands it out must be able to say
+        # which Qt it is, where its source and the game's are, and how to build with another.
+        if STAGE is None:
+            self.skipTest("no stage folder given")
+        text = (Path(STAGE) / "LICENSES.txt").read_text(encoding="utf-8")
+        self.assertIn(f"Qt {QT_VERSION} ", text)
+        self.assertRegex(text, r"apt-get source qt6-base=\S+")
+        self.assertIn(f"исходный код ЗНАЙБОР {newest_version()}, из которого собран", text)
+        self.assertIn("make windows WINDOWS_QT=", text)
+        for licence in ("ЗНАЙБОР: MIT", "LGPL-3.0-only", "GPL-3.0-only", "freetype"):
+            self.assertIn(f"\n==== {licence} ====\n", text.replace("\r\n", "\n"))
+        self.assertNotIn(".complete", text)
 
-        def windows_path(name):
-            shown = wine("cmd", "/c", "echo", f"%{name}%").stdout.decode().strip()
-            return Path(wine("winepath", "-u", shown).stdout.decode().strip())
 
-        wine(SETUP, "/S")
-        folder = windows_path("LOCALAPPDATA") / "Programs" / "ZNAIBOR"
-        start_menu = windows_path("APPDATA") / "Microsoft/Windows/Start Menu/Programs"
-        self.assertTrue((folder / "znaibor.exe").is_file())
-        self.assertTrue((folder / "uninstall.exe").is_file())
-        self.assertTrue((start_menu / "ЗНАЙБОР.lnk").is_file())
-        key = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZNAIBOR"
-        with tempfile.TemporaryDirectory() as folder_here:
-            exported = Path(folder_here) / "uninstall.reg"
-            wine("reg", "export", key, str(exported))
-            entry = exported.read_text(encoding="utf-16")
-        self.assertIn('"DisplayName"="ЗНАЙБОР"', entry)
-        self.assertIn('"UninstallString"=', entry)
-        # The uninstaller runs from a copy of itself, and goes on after it returns.
-        wine(str(folder / "uninstall.exe"), "/S")
-        deadline = time.monotonic() + 30
-        while folder.exists() and time.monotonic() < deadline:
-            time.sleep(0.2)
-        self.assertFalse(folder.exists())
-        self.assertFalse((start_menu / "ЗНАЙБОР.lnk").exists())
+class TheInstaller(unittest.TestCase):
+    """Setup and removal as a host meets them and as a tool that installs silently does, with the
+    game running or not. Each test starts from a user who has nothing installed."""
+
+    @classmethod
+    def setUpClass(cls):
+        if SETUP is None or STAGE is None:
+            raise unittest.SkipTest("no installer given")
+        local, cls.local = windows_folder("LOCALAPPDATA")
+        cls.folder = cls.local / "Programs" / "ZNAIBOR"
+        cls.game_path = local + r"\Programs\ZNAIBOR\znaibor.exe"
+        cls.start_menu = windows_folder("APPDATA")[1] / "Microsoft/Windows/Start Menu/Programs"
+        cls.new_exe = (Path(STAGE) / "znaibor.exe").read_bytes()
+
+    def setUp(self):
+        wine("reg", "delete", UNINSTALL_KEY, "/f", check=False)
+        subprocess.run(["rm", "-rf", str(self.folder)], check=True)
+        (self.start_menu / "ЗНАЙБОР.lnk").unlink(missing_ok=True)
+
+    def install(self, *options):
+        return wine(SETUP, *options, check=False).returncode
+
+    def entry(self):
+        """The uninstall entry's values, or None where there is none."""
+        with tempfile.TemporaryDirectory() as folder:
+            exported = Path(folder) / "entry.reg"
+            if wine("reg", "export", UNINSTALL_KEY, str(exported), check=False).returncode:
+                return None
+            text = exported.read_text(encoding="utf-16")
+        values = {}
+        for name, string, number in re.findall(
+                r'^"((?:[^"\\]|\\.)*)"=(?:"((?:[^"\\]|\\.)*)"|dword:([0-9a-f]{8}))\s*$',
+                text, re.M):
+            values[name] = int(number, 16) if number else re.sub(r"\\(.)", r"\1", string)
+        return values
+
+    def remove_silently(self):
+        """The entry's own silent removal, as a tool that removes programs runs it."""
+        command = self.entry()["QuietUninstallString"]
+        program, options = re.fullmatch(r'"([^"]+)" (.*)', command).groups()
+        return wine(program, *options.split(" ", 1), check=False).returncode
+
+    def mark_as_older(self):
+        with open(self.folder / "znaibor.exe", "ab") as exe:
+            exe.write(b"an older build")
+        return (self.folder / "znaibor.exe").read_bytes()
+
+    def start_installed(self):
+        game = Game(SERVER, env=wine_environment(), timeout=60, binary=self.game_path)
+        self.addCleanup(game.close)
+        return game
+
+    def freeze(self, game):
+        """Stops the game's process: it takes no message until it is thawed."""
+        os.kill(game.process.pid, signal.SIGSTOP)
+        self.addCleanup(self.thaw, game)
+
+    @staticmethod
+    def thaw(game):
+        if game.process.poll() is None:
+            os.kill(game.process.pid, signal.SIGCONT)
+
+    def assertGoesAway(self, path):
+        if not wait_until(lambda: not path.exists(), timeout=30):
+            self.fail(f"left behind: {sorted(child.name for child in path.iterdir())}")
+
+    def test_the_entry_under_apps_names_the_game_its_size_and_how_to_remove_it(self):
+        self.assertEqual(self.install("/S"), 0)
+        entry = self.entry()
+        installed = wine("winepath", "-w", str(self.folder)).stdout.decode().strip()
+        self.assertEqual(entry["DisplayName"], GAME_NAME)
+        self.assertEqual(entry["DisplayVersion"], newest_version())
+        self.assertEqual(entry["Publisher"], "The ЗНАЙБОР developers")
+        self.assertEqual(entry["InstallLocation"].lower(), installed.lower())
+        self.assertEqual(entry["DisplayIcon"].lower(), installed.lower() + r"\znaibor.exe")
+        self.assertEqual(entry["UninstallString"].lower(),
+                         f'"{installed}\\uninstall.exe"'.lower())
+        self.assertEqual(entry["QuietUninstallString"].lower(),
+                         f'"{installed}\\uninstall.exe" /s _?={installed}'.lower())
+        self.assertEqual((entry["NoModify"], entry["NoRepair"]), (1, 1))
+        # Settings → Apps shows the size in KiB of what was installed.
+        size = sum(path.stat().st_size for path in self.folder.iterdir())
+        self.assertEqual(entry["EstimatedSize"], size // 1024)
+        self.assertEqual(sorted(path.name for path in self.folder.iterdir()),
+                         ["LICENSES.txt", "README.txt", "uninstall.exe", "znaibor.exe"])
+        self.assertTrue((self.start_menu / "ЗНАЙБОР.lnk").is_file())
+
+    def test_the_uninstaller_run_as_is_removes_everything(self):
+        # Run as it lies, the uninstaller runs from a copy of itself and returns at once; the
+        # copy goes on, and takes everything away.
+        self.assertEqual(self.install("/S"), 0)
+        wine(str(self.folder / "uninstall.exe"), "/S")
+        self.assertGoesAway(self.folder)
+        self.assertFalse((self.start_menu / "ЗНАЙБОР.lnk").exists())
+        self.assertIsNone(self.entry())
+
+    def test_a_silent_install_over_a_running_game_closes_it_and_puts_the_new_exe_in(self):
+        # Windows will not write over a program that runs: the game is asked to close as its
+        # close box would ask it, and the setup succeeds only with the new exe in place.
+        self.assertEqual(self.install("/S"), 0)
+        self.mark_as_older()
+        game = self.start_installed()
+        self.assertEqual(self.install("/S"), 0)
+        self.assertTrue(game.ended(20), "the running game was not closed")
+        self.assertEqual((self.folder / "znaibor.exe").read_bytes(), self.new_exe)
+
+    def test_a_silent_install_over_a_game_that_stays_on_fails_and_changes_nothing(self):
+        self.assertEqual(self.install("/S"), 0)
+        older = self.mark_as_older()
+        entry = self.entry()
+        game = self.start_installed()
+        self.freeze(game)
+        self.assertNotEqual(self.install("/S"), 0)
+        self.assertEqual((self.folder / "znaibor.exe").read_bytes(), older)
+        self.assertEqual(self.entry(), entry)
+        # Thawed, the game takes the close it was sent.
+        self.thaw(game)
+        self.assertTrue(game.ended(20), "the thawed game did not close")
+
+    def test_a_silent_removal_of_a_running_game_closes_it_and_removes_everything(self):
+        self.assertEqual(self.install("/S"), 0)
+        game = self.start_installed()
+        self.assertEqual(self.remove_silently(), 0)
+        self.assertTrue(game.ended(20), "the running game was not closed")
+        # Every file of the game is gone when the uninstaller returns; the uninstaller itself,
+        # which cannot remove itself while it runs, goes a moment later, with the folder.
+        for name in ("znaibor.exe", "README.txt", "LICENSES.txt"):
+            self.assertFalse((self.folder / name).exists(), name)
+        self.assertIsNone(self.entry())
+        self.assertFalse((self.start_menu / "ЗНАЙБОР.lnk").exists())
+        self.assertGoesAway(self.folder)
+
+    def test_a_silent_removal_of_a_game_that_stays_on_fails_and_keeps_everything(self):
+        # Removing nothing but the entry would leave the game with no way to remove it.
+        self.assertEqual(self.install("/S"), 0)
+        entry = self.entry()
+        game = self.start_installed()
+        self.freeze(game)
+        self.assertNotEqual(self.remove_silently(), 0)
+        self.assertEqual((self.folder / "znaibor.exe").read_bytes(), self.new_exe)
+        self.assertEqual(self.entry(), entry)
+        self.assertTrue((self.start_menu / "ЗНАЙБОР.lnk").is_file())
+        self.thaw(game)
+        self.assertTrue(game.ended(20), "the thawed game did not close")
+
+    def test_run_by_hand_over_a_running_game_a_page_asks_to_end_it_and_ends_it_on_request(self):
+        # After the folder, a page says that the game runs and holds the install back; its
+        # button, which has the focus, asks the game to close as its close box does; once the
+        # game has ended, the install goes on by itself, and its last page starts the new game.
+        self.assertEqual(self.install("/S"), 0)
+        self.mark_as_older()
+        game = self.start_installed()
+        game.park_pointer()
+        setup = Game(SERVER, env=wine_environment(), wait=False, binary=SETUP)
+        self.addCleanup(setup.close)
+        window = wait_for(lambda: windows_titled(setup, SETUP_TITLE), timeout=60)
+        self.assertTrue(window, f"the installer showed no window; there are {setup.titles()}")
+        window = window[0]
+        setup.xdotool("windowactivate", "--sync", str(window.id))
+        pages = [settled_picture(setup, window)]
+        keep_picture(pages[-1], "installer 1 folder")
+        setup.key("Return")
+        pages.append(settled_picture(setup, window, unlike=pages[-1]))
+        keep_picture(pages[-1], "installer 2 the game runs")
+        time.sleep(1)
+        self.assertIsNone(game.process.poll(), "the page closed the game unasked")
+        setup.key("space")
+        self.assertTrue(game.ended(20), "the page's button did not close the game")
+        # The last page is the first without the header that bears the game's icon.
+        header_icon = (pages[-1].width - 50, 0, pages[-1].width, 45)
+        pages.append(settled_picture(setup, window, unlike=pages[-1], timeout=60,
+                                     where=header_icon))
+        keep_picture(pages[-1], "installer 3 done")
+        self.assertEqual((self.folder / "znaibor.exe").read_bytes(), self.new_exe)
+        setup.key("Return")
+        self.assertTrue(setup.ended(30), "the installer did not end with success")
+        started = wait_for(lambda: windows_titled(setup, TITLES[0]), timeout=60)
+        self.assertTrue(started, "the last page did not start the game")
+        setup.desktop_close()
+        self.assertTrue(wait_until(lambda: not windows_titled(setup, TITLES[0]), timeout=20),
+                        "the started game did not close")
+
+
+def take_option(name):
+    if name not in sys.argv:
+        return None
+    at = sys.argv.index(name)
+    value = sys.argv[at + 1]
+    del sys.argv[at:at + 2]
+    return value
 
 
 if __name__ == "__main__":
     harness.LAUNCHER = ["wine"]
-    if "--setup" in sys.argv:
-        at = sys.argv.index("--setup")
-        SETUP = os.path.abspath(sys.argv[at + 1])
-        del sys.argv[at:at + 2]
+    SETUP = take_option("--setup")
+    STAGE = take_option("--stage")
+    QT_VERSION = take_option("--qt-version")
+    CONSOLE_HOST = take_option("--console-host")
     harness.main()

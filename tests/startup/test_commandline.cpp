@@ -23,16 +23,21 @@ TEST(CommandLine, onlyHelpAndVersionAreTakenAndEverythingElseIsRefused)
         const char *said;
     } cases[] = {
         {{}, Action::Play, 0, ""},
+#ifdef _WIN32
+        {{"--help"}, Action::Print, 0, "README.txt"},
+#else
         {{"--help"}, Action::Print, 0, "man 6 znaibor"},
+#endif
         {{"--version"}, Action::Print, 0, "znaibor " ZNAIBOR_VERSION "\n"},
-        {{"-reverse"}, Action::Refuse, 2, "\"-reverse\""},
-        {{"-geometry", "100x100+5000+5000"}, Action::Refuse, 2, "\"-geometry\""},
-        {{"-platform", "offscreen"}, Action::Refuse, 2, "\"-platform\""},
-        {{"-display", ":999"}, Action::Refuse, 2, "\"-display\""},
-        {{"game.txt"}, Action::Refuse, 2, "\"game.txt\""},
-        {{"--help", "--version"}, Action::Refuse, 2, "alone"},
-        {{"--version", "-reverse"}, Action::Refuse, 2, "\"-reverse\""},
-        {{""}, Action::Refuse, 2, "\"\""},
+        {{"-reverse"}, Action::Refuse, 2, "«-reverse»"},
+        {{"-geometry", "100x100+5000+5000"}, Action::Refuse, 2, "«-geometry»"},
+        {{"-platform", "offscreen"}, Action::Refuse, 2, "«-platform»"},
+        {{"-display", ":999"}, Action::Refuse, 2, "«-display»"},
+        {{"game.txt"}, Action::Refuse, 2, "«game.txt»"},
+        {{"--help", "--version"}, Action::Refuse, 2, "не вместе"},
+        {{"--version", "-reverse"}, Action::Refuse, 2, "«-reverse»"},
+        {{""}, Action::Refuse, 2, "«»"},
+        {{"Вопросы.txt"}, Action::Refuse, 2, "«Вопросы.txt»"},
     };
     for (const auto &test : cases) {
         std::vector<const char *> argv {"znaibor"};
@@ -44,7 +49,8 @@ TEST(CommandLine, onlyHelpAndVersionAreTakenAndEverythingElseIsRefused)
         EXPECT_EQ(verdict.status, test.status) << name;
         EXPECT_NE(verdict.text.find(test.said), std::string::npos) << name << ": " << verdict.text;
         if (test.action == Action::Refuse) {
-            EXPECT_EQ(verdict.text.rfind("znaibor: ", 0), 0U) << verdict.text;
+            // One line, which the desktop leads with the program's name or shows in a box.
+            EXPECT_EQ(verdict.text.rfind("znaibor", 0), std::string::npos) << verdict.text;
             EXPECT_EQ(verdict.text.find('\n'), std::string::npos) << verdict.text;
         }
     }
@@ -79,6 +85,7 @@ TEST(CommandLine, scaleFactorsMustBePositiveNumbers)
         {nullptr, "HDMI-1=", false},
         {nullptr, ";", false},
         {"2", "1;abc", false},
+        {"1,5", nullptr, false},
     };
     for (const auto &test : cases) {
         const std::optional<std::string> line = unusableScaleFactor(test.scale, test.screens);
@@ -86,7 +93,14 @@ TEST(CommandLine, scaleFactorsMustBePositiveNumbers)
             + (test.screens ? test.screens : "unset");
         EXPECT_EQ(!line.has_value(), test.usable) << name;
         if (line) {
-            EXPECT_EQ(line->rfind("znaibor: QT_", 0), 0U) << *line;
+            // The line names the variable refused, and what it held: here QT_SCALE_FACTOR is
+            // refused only where QT_SCREEN_SCALE_FACTORS is unset.
+            const bool scaleRefused = test.screens == nullptr;
+            const std::string variable
+                = scaleRefused ? "QT_SCALE_FACTOR " : "QT_SCREEN_SCALE_FACTORS ";
+            const std::string held = scaleRefused ? test.scale : test.screens;
+            EXPECT_EQ(line->rfind(variable, 0), 0U) << *line;
+            EXPECT_NE(line->find("«" + held + "»"), std::string::npos) << *line;
         }
     }
 }

@@ -39,21 +39,23 @@ TEST(DisplayChoice, theNoDisplayLineNamesWhatWasTried)
         const char *named;
         const char *notNamed;
     } cases[] = {
-        {{"", "", ""}, "no display is set (neither DISPLAY nor WAYLAND_DISPLAY)", "answers"},
-        {{":7", "", ""}, "no X display answers at DISPLAY \":7\"", "Wayland"},
-        {{"", "wl-1", ""}, "no Wayland display answers at WAYLAND_DISPLAY \"wl-1\"", "at DISPLAY"},
-        {{":7", "wl-1", ""}, "no display answers at DISPLAY \":7\" nor at WAYLAND_DISPLAY \"wl-1\"",
-            "platform"},
-        {{":7", "", "eglfs"}, "the \"eglfs\" display platform did not start", "(DISPLAY"},
-        {{":7", "wl-1", "xcb"}, "\"xcb\" display platform did not start (DISPLAY \":7\")", "wl-1"},
-        {{":7", "wl-1", "wayland"},
-            "\"wayland\" display platform did not start (WAYLAND_DISPLAY \"wl-1\")", ":7"},
+        {{"", "", ""}, "дисплей не задан (нет ни DISPLAY, ни WAYLAND_DISPLAY)", "отвечает"},
+        {{":7", "", ""}, "не отвечает X-дисплей DISPLAY «:7»", "Wayland"},
+        {{"", "wl-1", ""}, "не отвечает Wayland-дисплей WAYLAND_DISPLAY «wl-1»", " DISPLAY"},
+        {{":7", "wl-1", ""}, "не отвечает ни DISPLAY «:7», ни WAYLAND_DISPLAY «wl-1»", "платформа"},
+        {{":7", "", "eglfs"}, "не запустилась платформа «eglfs»", "(DISPLAY"},
+        {{":7", "wl-1", "xcb"}, "не запустилась платформа «xcb» (DISPLAY «:7»)", "wl-1"},
+        {{":7", "wl-1", "wayland"}, "не запустилась платформа «wayland» (WAYLAND_DISPLAY «wl-1»)",
+            ":7"},
+        {{":7", "wl-1", "xcb;wayland"},
+            "не запустилась платформа «xcb;wayland» (DISPLAY «:7», WAYLAND_DISPLAY «wl-1»)",
+            "отвечает"},
     };
     for (const auto &test : cases) {
         const std::string line = noDisplayMessage(test.environment);
         EXPECT_NE(line.find(test.named), std::string::npos) << line;
         EXPECT_EQ(line.find(test.notNamed), std::string::npos) << line;
-        EXPECT_EQ(line.rfind("znaibor: cannot open a window: ", 0), 0U) << line;
+        EXPECT_EQ(line.rfind("не удаётся открыть окно: ", 0), 0U) << line;
         EXPECT_EQ(line.find('\n'), std::string::npos) << line;
     }
 }

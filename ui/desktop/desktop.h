@@ -20,8 +20,15 @@ public:
     // Before Qt starts: readies the process for the platform's display. Returns the one line said
     // when no display can be opened.
     static std::string prepareForToolkit();
-    // Tells the host why the game cannot start, where the host will see it.
-    static void tellStartupFailure(const std::string &line);
+    // What the game tells the host outside its windows.
+    enum class Telling {
+        Answer, // to --help or --version, on standard output
+        Refusal, // why the game does not start, a line on standard error
+        Note, // how the game goes on, a line on standard error
+    };
+    // Says it where the host will see it: on the standard stream, and on Windows, where a program
+    // with windows has no console, an answer or a refusal in a box too.
+    static void tell(Telling telling, const std::string &text);
     static std::unique_ptr<Desktop> create();
 
     // Whether this game may run: false when another game already runs in this session, which has

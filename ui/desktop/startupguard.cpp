@@ -3,6 +3,7 @@
 #include "startupguard.h"
 
 #include "desktop.h"
+#include "game/texts.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -67,7 +68,8 @@ void StartupGuard::fail(const QString &message)
     // What Qt found first is the cause (the server refused, a library is missing); its closing
     // advice to reinstall is not.
     const QString cause = (m_firstCause.isEmpty() ? message : m_firstCause).simplified();
-    Desktop::tellStartupFailure(m_noDisplayMessage + " (Qt: " + cause.toStdString() + ")");
+    Desktop::tell(Desktop::Telling::Refusal,
+        game::filled(game::text::qtFound, {m_noDisplayMessage, cause.toStdString()}));
     // Nothing crashed: leave without abort()'s core dump.
     std::_Exit(EXIT_FAILURE);
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "displaychoice.h"
 
+#include "game/texts.h"
+
 #include <cstdlib>
 
 namespace {
@@ -37,31 +39,34 @@ std::string preferredPlatform(const DisplayEnvironment &environment)
 
 std::string noDisplayMessage(const DisplayEnvironment &environment)
 {
-    const std::string prefix = "znaibor: cannot open a window: ";
+    using game::filled;
+    namespace text = game::text;
     // Only the displays of the platforms that were tried: a platform the user chose names its
     // own, and ours follow the variables that are set.
     const std::string &chosen = environment.chosenPlatform;
     const bool anyPlatform = chosen.empty();
-    const bool x11 = !environment.x11Display.empty()
-        && (anyPlatform || chosen.find("xcb") != std::string::npos);
-    const bool wayland = !environment.waylandDisplay.empty()
-        && (anyPlatform || chosen.find("wayland") != std::string::npos);
-    std::string displays;
-    if (x11) {
-        displays = "DISPLAY \"" + environment.x11Display + "\"";
-    }
-    if (wayland) {
-        displays += (x11 ? " nor at WAYLAND_DISPLAY \"" : "WAYLAND_DISPLAY \"")
-            + environment.waylandDisplay + "\"";
-    }
+    const std::string &x11 = environment.x11Display;
+    const std::string &wayland = environment.waylandDisplay;
+    const bool x11Tried = !x11.empty() && (anyPlatform || chosen.find("xcb") != std::string::npos);
+    const bool waylandTried
+        = !wayland.empty() && (anyPlatform || chosen.find("wayland") != std::string::npos);
+    std::string why;
     if (!anyPlatform) {
-        return prefix + "the \"" + chosen + "\" display platform did not start"
-            + (displays.empty() ? "" : " (" + displays + ")");
+        std::string displays = x11Tried ? filled(text::displayNamed, {"DISPLAY", x11}) : "";
+        if (waylandTried) {
+            displays += (x11Tried ? ", " : "")
+                + filled(text::displayNamed, {"WAYLAND_DISPLAY", wayland});
+        }
+        why = displays.empty() ? filled(text::platformDidNotStart, {chosen})
+                               : filled(text::platformDidNotStartAt, {chosen, displays});
+    } else if (x11Tried && waylandTried) {
+        why = filled(text::noDisplayAnswers, {x11, wayland});
+    } else if (x11Tried) {
+        why = filled(text::noXDisplayAnswers, {x11});
+    } else if (waylandTried) {
+        why = filled(text::noWaylandDisplayAnswers, {wayland});
+    } else {
+        why = text::noDisplaySet;
     }
-    if (displays.empty()) {
-        return prefix + "no display is set (neither DISPLAY nor WAYLAND_DISPLAY)";
-    }
-    const char *kind
-        = x11 && wayland ? "no display" : (x11 ? "no X display" : "no Wayland display");
-    return prefix + kind + " answers at " + displays;
+    return filled(text::noWindow, {why});
 }

@@ -4,6 +4,7 @@
 #include "busprobe.h"
 #include "desktop/desktop.h"
 #include "displaychoice.h"
+#include "game/texts.h"
 #include "signalwatcher.h"
 #include "xdesktop.h"
 
@@ -35,9 +36,7 @@ void leaveASilentBusAlone()
     if (address.empty() || probeBus(address, 400ms) != BusAnswer::Silent) {
         return;
     }
-    std::fprintf(stderr,
-        "znaibor: the session bus does not answer; playing without it, so the display may blank "
-        "and screen readers cannot follow the game\n");
+    Desktop::tell(Desktop::Telling::Note, std::string(game::text::silentBus));
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "none:", 1);
 }
 
@@ -77,9 +76,14 @@ std::string Desktop::prepareForToolkit()
     return noDisplayMessage(environment);
 }
 
-void Desktop::tellStartupFailure(const std::string &line)
+void Desktop::tell(Telling telling, const std::string &text)
 {
-    std::fprintf(stderr, "%s\n", line.c_str());
+    if (telling == Telling::Answer) {
+        std::fputs(text.c_str(), stdout);
+        std::fflush(stdout);
+        return;
+    }
+    std::fputs((std::string(game::text::lineLead) + text + '\n').c_str(), stderr);
     std::fflush(stderr);
 }
 

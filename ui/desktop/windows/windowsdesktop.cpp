@@ -1,20 +1,65 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
 #include "desktop/desktop.h"
+#include "game/texts.h"
 
 #include <array>
-#include <cstdio>
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QRegularExpression>
 #include <QString>
+#include <QWindow>
 #include <windows.h>
 
 namespace {
 
-// Named per session: two users of one machine may each play.
-constexpr wchar_t sessionClaim[] = L"Local\\ru.znaibor.Znaibor";
-constexpr wchar_t comeForwardMessage[] = L"ru.znaibor.Znaibor.ComeForward";
+// Named per session: two users of one machine may each play. The installer knows the game by
+// the first two: the claim says that it runs, and the mark finds the open screen's window, to
+// which it sends what the window's close box sends.
+constexpr wchar_t sessionClaim[] = L"Local\\" ZNAIBOR_APP_ID;
+constexpr wchar_t screenMark[] = L"" ZNAIBOR_APP_ID ".Screen";
+constexpr wchar_t comeForwardMessage[] = L"" ZNAIBOR_APP_ID ".ComeForward";
+
+std::wstring wide(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).toStdWString();
+}
+
+// Writes as a console program would: to a console in its own characters, redirected in the code
+// page of the console the host typed the command in (where `more` or `type` shows it), and in
+// UTF-8 where no console is there at all.
+void writeStandard(DWORD which, std::string_view text)
+{
+    const HANDLE stream = GetStdHandle(which);
+    if (stream == nullptr || stream == INVALID_HANDLE_VALUE) {
+        return;
+    }
+    const std::wstring characters = wide(text);
+    DWORD written = 0;
+    DWORD mode = 0;
+    if (GetConsoleMode(stream, &mode)) {
+        WriteConsoleW(
+            stream, characters.data(), static_cast<DWORD>(characters.size()), &written, nullptr);
+        return;
+    }
+    // A program with windows has a console only where it attached one (Wine gives it its
+    // parent's).
+    const bool attached = AttachConsole(ATTACH_PARENT_PROCESS);
+    const bool console = attached || GetLastError() == ERROR_ACCESS_DENIED;
+    const UINT consoleCodePage = console ? GetConsoleOutputCP() : 0;
+    if (attached) {
+        FreeConsole();
+    }
+    const UINT codePage = consoleCodePage != 0 ? consoleCodePage : CP_UTF8;
+    const int size = static_cast<int>(characters.size());
+    const int length
+        = WideCharToMultiByte(codePage, 0, characters.data(), size, nullptr, 0, nullptr, nullptr);
+    std::string bytes(static_cast<std::size_t>(length), '\0');
+    WideCharToMultiByte(
+        codePage, 0, characters.data(), size, bytes.data(), length, nullptr, nullptr);
+    WriteFile(stream, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
 
 // One game per session through a named mutex, which Windows lets go with the process that holds
 // it, however that ends; the display kept awake through the thread's execution state.
@@ -23,6 +68,7 @@ class WindowsDesktop : public Desktop, public QAbstractNativeEventFilter
 public:
     WindowsDesktop()
         : m_comeForward(RegisterWindowMessageW(comeForwardMessage))
+        , m_screenMark(GlobalAddAtomW(screenMark))
     {
         QCoreApplication::instance()->installNativeEventFilter(this);
     }
@@ -35,6 +81,9 @@ public:
         }
         if (m_claim) {
             CloseHandle(m_claim);
+        }
+        if (m_screenMark != 0) {
+            GlobalDeleteAtom(m_screenMark);
         }
     }
 
@@ -55,8 +104,15 @@ public:
         return false;
     }
 
-    // Qt ends the game itself when Windows closes the window.
-    void watch(QWindow *) override { }
+    // Qt ends the game itself when Windows closes the window. The mark, an atom held from start
+    // to end, goes with the window and its other properties.
+    void watch(QWindow *window) override
+    {
+        if (m_screenMark != 0) {
+            SetPropW(reinterpret_cast<HWND>(window->winId()), MAKEINTATOM(m_screenMark),
+                reinterpret_cast<HANDLE>(1));
+        }
+    }
 
     void keepAwake() override
     {
@@ -99,6 +155,7 @@ private:
     // Of each virtual key, whether its last press was a repeat.
     std::array<bool, 256> m_repeating {};
     UINT m_comeForward;
+    ATOM m_screenMark;
     HANDLE m_claim = nullptr;
     bool m_awake = false;
 };
@@ -119,16 +176,32 @@ std::string Desktop::prepareForToolkit()
         platform += platform.contains(':') ? ",fontengine=freetype" : ":fontengine=freetype";
     }
     qputenv("QT_QPA_PLATFORM", platform);
-    return "znaibor: Windows gave the game no display to open its window on";
+    return std::string(game::text::noWindowsDisplay);
 }
 
-void Desktop::tellStartupFailure(const std::string &line)
+void Desktop::tell(Telling telling, const std::string &text)
 {
-    std::fprintf(stderr, "%s\n", line.c_str());
-    std::fflush(stderr);
-    // A program with windows has no console: the host sees the reason in a message box.
-    const std::wstring text = QString::fromStdString(line).toStdWString();
-    MessageBoxW(nullptr, text.c_str(), L"ЗНАЙБОР", MB_OK | MB_ICONERROR);
+    if (telling == Telling::Answer) {
+        writeStandard(STD_OUTPUT_HANDLE, text);
+    } else {
+        writeStandard(STD_ERROR_HANDLE, std::string(game::text::lineLead) + text + '\n');
+    }
+    if (telling == Telling::Note) {
+        return;
+    }
+    // A program with windows has no console: the host reads the answer or the reason in a box.
+    // The box breaks the lines itself: a paragraph's lines run on, and the lines of the list of
+    // options, which start with spaces, stay. A reason is a sentence of its own there.
+    QString shown = QString::fromStdString(text);
+    static const QRegularExpression paragraphBreak(QStringLiteral("(?<=\\S)\\n(?=\\S)"));
+    shown.replace(paragraphBreak, QStringLiteral(" "));
+    if (telling == Telling::Refusal) {
+        shown.replace(0, 1, shown.left(1).toUpper());
+    }
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(shown.utf16()),
+        wide(game::text::gameName).c_str(),
+        MB_OK | MB_SETFOREGROUND
+            | (telling == Telling::Answer ? MB_ICONINFORMATION : MB_ICONERROR));
 }
 
 std::unique_ptr<Desktop> Desktop::create()
