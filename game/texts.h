@@ -71,6 +71,11 @@ inline constexpr std::string_view noDisplayAnswers
 inline constexpr std::string_view platformDidNotStart = "не запустилась платформа «%1»";
 inline constexpr std::string_view platformDidNotStartAt = "не запустилась платформа «%1» (%2)";
 inline constexpr std::string_view displayNamed = "%1 «%2»";
+// Sessions the game cannot serve: nothing of it would reach the room.
+inline constexpr std::string_view platformShowsNothing
+    = "платформа «%1» ничего не показывает на экране: игре нужен настоящий дисплей (X или Wayland)";
+inline constexpr std::string_view tooFewColours
+    = "дисплей передаёт лишь %1 бит на точку, а игре нужно не меньше 16";
 inline constexpr std::string_view noWindowsDisplay = "Windows не дала игре дисплея для окна";
 // What Qt itself found, after the reason.
 inline constexpr std::string_view qtFound = "%1 (Qt: %2)";

@@ -9,6 +9,8 @@
 
 #include <cstdlib>
 #include <QApplication>
+#include <QScreen>
+#include <string>
 
 int main(int argc, char *argv[])
 {
@@ -25,11 +27,22 @@ int main(int argc, char *argv[])
         Desktop::tell(Desktop::Telling::Refusal, *reason);
         return EXIT_FAILURE;
     }
-    StartupGuard guard(Desktop::prepareForToolkit());
+    const Desktop::Preparation preparation = Desktop::prepareForToolkit();
+    if (!preparation.refusal.empty()) {
+        Desktop::tell(Desktop::Telling::Refusal, preparation.refusal);
+        return EXIT_FAILURE;
+    }
+    StartupGuard guard(preparation.noDisplay);
     // Qt is given no argument of the user's: none of its options may act unchecked.
     int qtArgc = 1;
     QApplication application(qtArgc, argv);
     guard.started();
+    // Qt paints nothing into fewer colours than that: the window would stay black.
+    if (const QScreen *screen = QGuiApplication::primaryScreen(); screen && screen->depth() < 16) {
+        Desktop::tell(Desktop::Telling::Refusal,
+            game::filled(game::text::tooFewColours, {std::to_string(screen->depth())}));
+        return EXIT_FAILURE;
+    }
 
     const std::unique_ptr<Desktop> desktop = Desktop::create();
     if (!desktop->claimSession()) {

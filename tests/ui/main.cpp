@@ -13,9 +13,6 @@ int main(int argc, char *argv[])
     // as the game sets it, so the pixels checked are the ones a player sees.
 #ifdef ZNAIBOR_TEST_SCALE_FACTOR
     qputenv("QT_SCALE_FACTOR", ZNAIBOR_TEST_SCALE_FACTOR);
-    const int scale = QByteArray(ZNAIBOR_TEST_SCALE_FACTOR).toInt();
-#else
-    const int scale = 1;
 #endif
     QTemporaryFile monitors;
 #ifdef ZNAIBOR_TEST_PLATFORM
@@ -23,6 +20,9 @@ int main(int argc, char *argv[])
 #else
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty() || platform == "offscreen") {
+        const int scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+            ? qEnvironmentVariableIntValue("QT_SCALE_FACTOR")
+            : 1;
         if (!monitors.open()) {
             return EXIT_FAILURE;
         }

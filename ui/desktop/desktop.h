@@ -17,9 +17,16 @@ class Desktop : public QObject
     Q_OBJECT
 
 public:
-    // Before Qt starts: readies the process for the platform's display. Returns the one line said
-    // when no display can be opened.
-    static std::string prepareForToolkit();
+    struct Preparation
+    {
+        // Why the game cannot serve this session at all, found before Qt starts; empty where it
+        // can.
+        std::string refusal;
+        // The one line said when no display can be opened.
+        std::string noDisplay;
+    };
+    // Before Qt starts: readies the process for the platform's display.
+    static Preparation prepareForToolkit();
     // What the game tells the host outside its windows.
     enum class Telling {
         Answer, // to --help or --version, on standard output

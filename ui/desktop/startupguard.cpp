@@ -65,9 +65,17 @@ bool StartupGuard::endsTheStart(QtMsgType type)
 
 void StartupGuard::fail(const QString &message)
 {
-    // What Qt found first is the cause (the server refused, a library is missing); its closing
-    // advice to reinstall is not.
-    const QString cause = (m_firstCause.isEmpty() ? message : m_firstCause).simplified();
+    // What stopped the start is the cause (no DRM device, a warning made fatal). Where that is
+    // only Qt's closing advice to reinstall, which follows every platform that could not start,
+    // the cause is what the platform said as it failed (the server refused), or else the first
+    // thing Qt said.
+    QString cause = message;
+    if (message.contains(QLatin1String("no Qt platform plugin could be initialized"))) {
+        cause = !m_platformCause.isEmpty() ? m_platformCause
+            : !m_firstCause.isEmpty()      ? m_firstCause
+                                           : message;
+    }
+    cause = cause.simplified();
     Desktop::tell(Desktop::Telling::Refusal,
         game::filled(game::text::qtFound, {m_noDisplayMessage, cause.toStdString()}));
     // Nothing crashed: leave without abort()'s core dump.
@@ -84,6 +92,12 @@ void StartupGuard::handle(QtMsgType type, const QMessageLogContext &context, con
         }
         if (self.m_firstCause.isEmpty()) {
             self.m_firstCause = message;
+        }
+        // The platform's own words, not the plugin loader's that it could not be loaded.
+        const QLatin1String category(context.category ? context.category : "");
+        if (self.m_platformCause.isEmpty() && category.startsWith(QLatin1String("qt.qpa."))
+            && category != QLatin1String("qt.qpa.plugin")) {
+            self.m_platformCause = message;
         }
         self.m_held.push_back(qFormatLogMessage(type, context, message).toLocal8Bit());
         return;

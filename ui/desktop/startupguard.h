@@ -37,8 +37,10 @@ private:
     std::mutex m_order;
     bool m_starting = true;
     std::vector<QByteArray> m_held;
-    // What Qt said first while it started: the cause, if the start fails.
+    // What Qt said first while it started, and what its display platform said first: the
+    // cause, if the start fails only with Qt's advice to reinstall.
     QString m_firstCause;
+    QString m_platformCause;
     QString m_last;
     int m_fatalCriticals = 0;
     int m_fatalWarnings = 0;

@@ -4,7 +4,10 @@
 
 #include "game/texts.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <string_view>
 
 namespace {
 
@@ -33,6 +36,25 @@ std::string preferredPlatform(const DisplayEnvironment &environment)
     }
     if (!environment.waylandDisplay.empty()) {
         return "wayland";
+    }
+    return {};
+}
+
+std::string platformShowingNothing(const DisplayEnvironment &environment)
+{
+    // Qt's own test platforms, and a VNC server that would listen on every address, unasked.
+    static constexpr std::array<std::string_view, 4> showingNothing {
+        "vnc", "offscreen", "minimal", "minimalegl"};
+    // A list of platforms to try in turn, each with its options after a colon.
+    std::string_view choice(environment.chosenPlatform);
+    while (!choice.empty()) {
+        const std::size_t end = std::min(choice.find(';'), choice.size());
+        const std::string_view entry = choice.substr(0, end);
+        const std::string_view name = entry.substr(0, entry.find(':'));
+        if (std::find(showingNothing.begin(), showingNothing.end(), name) != showingNothing.end()) {
+            return std::string(name);
+        }
+        choice.remove_prefix(std::min(end + 1, choice.size()));
     }
     return {};
 }

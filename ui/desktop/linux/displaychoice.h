@@ -21,5 +21,9 @@ DisplayEnvironment readDisplayEnvironment();
 // where the last one stood. A platform the user chose stays chosen.
 std::string preferredPlatform(const DisplayEnvironment &environment);
 
+// The platform the user chose that would show the room nothing (a VNC server, the off-screen
+// and minimal test platforms); empty when the choice is one that draws on a display.
+std::string platformShowingNothing(const DisplayEnvironment &environment);
+
 // The one line said when no display could be opened.
 std::string noDisplayMessage(const DisplayEnvironment &environment);

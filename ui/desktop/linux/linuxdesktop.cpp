@@ -11,33 +11,83 @@
 #include <cstdio>
 #include <cstdlib>
 #include <QWindow>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
+bool isFolder(const char *path)
+{
+    struct stat status
+    {
+    };
+    return path && *path && ::stat(path, &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// The session's runtime folder, where the user's bus and Wayland's socket are. Qt makes one in the
+// temporary folder where none is set; the user's own is taken where the system keeps it. A
+// temporary folder that is not there would have Qt make its own at the root of the file system
+// instead: the system's temporary folder stands in for it.
+void findTheRuntimeFolder()
+{
+    if (!isFolder(std::getenv("TMPDIR"))) {
+        ::unsetenv("TMPDIR");
+    }
+    if (isFolder(std::getenv("XDG_RUNTIME_DIR"))) {
+        return;
+    }
+    const std::string own = "/run/user/" + std::to_string(::geteuid());
+    struct stat status
+    {
+    };
+    if (::lstat(own.c_str(), &status) == 0 && S_ISDIR(status.st_mode)
+        && status.st_uid == ::geteuid() && (status.st_mode & 0777) == 0700) {
+        ::setenv("XDG_RUNTIME_DIR", own.c_str(), 1);
+    }
+}
+
+// Where libdbus would look for the session bus: the address given, else the user's bus in the
+// runtime folder, else none (it would start a bus of its own for the display).
 std::string sessionBusAddress()
 {
     if (const char *address = std::getenv("DBUS_SESSION_BUS_ADDRESS"); address && *address) {
         return address;
     }
-    // Where DBUS_SESSION_BUS_ADDRESS is unset, libdbus looks for the user's bus here.
     if (const char *runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-        return std::string("unix:path=") + runtime + "/bus";
+        const std::string socket = std::string(runtime) + "/bus";
+        struct stat status
+        {
+        };
+        if (::stat(socket.c_str(), &status) == 0 && S_ISSOCK(status.st_mode)) {
+            return "unix:path=" + socket;
+        }
     }
     return {};
 }
 
-// A session bus that takes connections and never answers would hold Qt's first use of it, on the
-// UI thread, for many seconds: the game then plays without the bus. libdbus gives up at once on
-// an address of no known kind, and Qt with it.
-void leaveASilentBusAlone()
+// libdbus gives up at once on an address of no known kind, and Qt with it: the game plays on
+// without the bus.
+void playWithoutTheBus()
+{
+    ::setenv("DBUS_SESSION_BUS_ADDRESS", "none:", 1);
+}
+
+// With no session bus (a bare X session, a kiosk), libdbus would start one, with a launcher, that
+// outlives the game until the X server ends: the game plays without. A bus that takes
+// connections and never answers would hold Qt's first use of it, on the UI thread, for many
+// seconds: the game plays without that one too, and says so. One that answers within a second,
+// as an emulated machine's may take, is used.
+void chooseTheSessionBus()
 {
     using namespace std::chrono_literals;
     const std::string address = sessionBusAddress();
-    if (address.empty() || probeBus(address, 400ms) != BusAnswer::Silent) {
-        return;
+    if (address.empty()) {
+        playWithoutTheBus();
+    } else if (probeBus(address, 1s) == BusAnswer::Silent) {
+        Desktop::tell(Desktop::Telling::Note, std::string(game::text::silentBus));
+        playWithoutTheBus();
     }
-    Desktop::tell(Desktop::Telling::Note, std::string(game::text::silentBus));
-    ::setenv("DBUS_SESSION_BUS_ADDRESS", "none:", 1);
 }
 
 // The X server for one game per display, the session bus and X for the awake display, and the
@@ -66,14 +116,18 @@ private:
 
 } // namespace
 
-std::string Desktop::prepareForToolkit()
+Desktop::Preparation Desktop::prepareForToolkit()
 {
-    leaveASilentBusAlone();
     const DisplayEnvironment environment = readDisplayEnvironment();
+    if (const std::string platform = platformShowingNothing(environment); !platform.empty()) {
+        return {game::filled(game::text::platformShowsNothing, {platform}), {}};
+    }
+    findTheRuntimeFolder();
+    chooseTheSessionBus();
     if (const std::string platform = preferredPlatform(environment); !platform.empty()) {
         ::setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
     }
-    return noDisplayMessage(environment);
+    return {{}, noDisplayMessage(environment)};
 }
 
 void Desktop::tell(Telling telling, const std::string &text)

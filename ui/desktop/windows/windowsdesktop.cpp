@@ -162,7 +162,7 @@ private:
 
 } // namespace
 
-std::string Desktop::prepareForToolkit()
+Desktop::Preparation Desktop::prepareForToolkit()
 {
     // The one platform built in is Windows'; another name would only make Qt give up, with
     // advice to reinstall. Its text is drawn by FreeType, as on Linux: the same faces give the
@@ -176,7 +176,7 @@ std::string Desktop::prepareForToolkit()
         platform += platform.contains(':') ? ",fontengine=freetype" : ":fontengine=freetype";
     }
     qputenv("QT_QPA_PLATFORM", platform);
-    return std::string(game::text::noWindowsDisplay);
+    return {{}, std::string(game::text::noWindowsDisplay)};
 }
 
 void Desktop::tell(Telling telling, const std::string &text)
