@@ -157,6 +157,12 @@ void ScreenWindow::leaveFullScreen()
         return;
     }
     QWidget *focused = focusWidget();
+    // Qt leaves a window's focus on a widget that leaves it to be a window of its own: the stage,
+    // still waiting for the screen before to go, would hand its next focus change or key to this
+    // screen's button after it is deleted.
+    if (QWidget *held = stage()->focusWidget()) {
+        held->clearFocus();
+    }
     // Where it stood before, unless that monitor has gone: without a window manager nobody else
     // would put it back.
     const QRect place = placeAsWindow();
