@@ -98,17 +98,18 @@ class WalkOnTheXServer(unittest.TestCase):
 
     def test_sent_presses_back_to_back_each_act(self):
         # Sent keys all carry the time 0, as X's own repeats never do: a sent press right behind
-        # the sent release of the same key is a fresh one. The full-screen stage is the window
-        # both go to, from one screen to the next.
-        game = self.game
-        game.park_pointer()
-        game.key("F11")
-        self.assertEqual(game.wait_for_client(FULL_SCREEN), FULL_SCREEN)
-        for key in ("Return", "KP_Enter"):
+        # the sent release of the same key is a fresh one, and so is that release (Space presses
+        # on release). The full-screen stage is the window both go to, from screen to screen.
+        for key in ("Return", "KP_Enter", "space"):
             with self.subTest(key=key):
-                two_on = TITLES.index(game.titles()[0]) + 2
+                self.game.close()
+                self.game = game = Game(SERVER)
+                self.addCleanup(game.close)
+                game.park_pointer()
+                game.key("F11")
+                self.assertEqual(game.wait_for_client(FULL_SCREEN), FULL_SCREEN)
                 game.send_keys(key, key)
-                game.wait_for_title(TITLES[two_on])
+                game.wait_for_title(TITLES[2])
 
     def test_a_double_click_on_next_moves_one_screen(self):
         # The second click lands on the new screen's button: it must press nothing, even on
