@@ -14,7 +14,7 @@ import threading
 import time
 import unittest
 
-from Xlib import X, Xatom, Xutil, display as xdisplay, error, protocol
+from Xlib import X, XK, Xatom, Xutil, display as xdisplay, error, protocol
 
 TITLES = ['Игра "ЗНАЙБОР"', "Простая игра", "Двойная игра", "Игра наоборот", "Большая игра"]
 CLIENT = (137, 130, 693, 566)
@@ -592,6 +592,20 @@ class Game:
         for name in keys:
             self.xdotool("key", name)
             time.sleep(0.05)
+
+    def send_keys(self, *keys):
+        """Presses and releases each key with XSendEvent, back to back, as remote controls and
+        accessibility tools do: the X server stamps them with no time of its own."""
+        window = self.window
+        for name in keys:
+            code = self.x.keysym_to_keycode(XK.string_to_keysym(name))
+            for kind, mask in ((protocol.event.KeyPress, X.KeyPressMask),
+                               (protocol.event.KeyRelease, X.KeyReleaseMask)):
+                window.send_event(kind(time=X.CurrentTime, root=self.root, window=window,
+                                       same_screen=1, child=X.NONE, root_x=0, root_y=0,
+                                       event_x=0, event_y=0, state=0, detail=code),
+                                  event_mask=mask, propagate=True)
+        self.x.flush()
 
     def park_pointer(self):
         """Moves the pointer into a corner away from the window, so that keys cannot reach the

@@ -15,6 +15,8 @@ import harness
 from harness import (BIG_SLOT0, CHANGE_QUESTION, CLIENT, DOUBLE_SLOT4, END, END_COLOUR, FILL,
                      HIDDEN, NAVIGATION, NEXT, ORANGE, REVEALED, SIMPLE_SLOT0, TITLES, Game)
 
+# The whole of the X server's one monitor.
+FULL_SCREEN = (0, 0, 1280, 1024)
 SERVER = None
 
 
@@ -93,6 +95,21 @@ class WalkOnTheXServer(unittest.TestCase):
         self.assertEqual(game.wait_for_face(BIG_SLOT0, ORANGE), ORANGE)
         game.key("Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Return")  # "Конец работы"
         self.assertTrue(game.ended())
+
+    def test_sent_presses_back_to_back_each_act(self):
+        # Sent keys all carry the time 0, as X's own repeats never do: a sent press right behind
+        # the sent release of the same key is a fresh one, and so is that release (Space presses
+        # on release). The full-screen stage is the window both go to, from screen to screen.
+        for key in ("Return", "KP_Enter", "space"):
+            with self.subTest(key=key):
+                self.game.close()
+                self.game = game = Game(SERVER)
+                self.addCleanup(game.close)
+                game.park_pointer()
+                game.key("F11")
+                self.assertEqual(game.wait_for_client(FULL_SCREEN), FULL_SCREEN)
+                game.send_keys(key, key)
+                game.wait_for_title(TITLES[2])
 
     def test_a_double_click_on_next_moves_one_screen(self):
         # The second click lands on the new screen's button: it must press nothing, even on

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -123,6 +124,15 @@ bool InputPolicy::handleKey(QObject *watched, QKeyEvent &key)
     // Each key comes to its window first, once: there it is told a fresh press from a repeat,
     // and a repeat goes no further.
     if (watched->isWindowType()) {
+        // Qt on X marks a key as a repeat when the next one has its timestamp, and sent input
+        // stamps every key 0, which tells nothing: a sent key goes on unmarked.
+        if (key.isAutoRepeat() && key.timestamp() == 0) {
+            QKeyEvent unmarked(key.type(), key.key(), key.modifiers(), key.nativeScanCode(),
+                key.nativeVirtualKey(), key.nativeModifiers(), key.text(), false,
+                static_cast<quint16>(key.count()));
+            QCoreApplication::sendEvent(watched, &unmarked);
+            return true;
+        }
         if (key.type() == QEvent::KeyRelease) {
             m_lastRelease[key.key()] = key.timestamp();
             return false;

@@ -42,6 +42,12 @@ void Stage::leaveFullScreen(ScreenWindow *screen)
         return;
     }
     QWidget *focused = screen->focusWidget();
+    // Qt leaves a window's focus on a widget that leaves it to be a window of its own: the stage,
+    // still waiting for the screen before to go, would hand its next focus change or key to this
+    // screen's button after it is deleted.
+    if (QWidget *held = stage->focusWidget()) {
+        held->clearFocus();
+    }
     // Where it stood before, unless most of it stood on a monitor that has gone: without a
     // window manager nobody else would put it back.
     const WindowPlace place
