@@ -105,6 +105,11 @@ class DarkTheme(unittest.TestCase):
         self.assertEqual(game.face(BIG_SLOT0), harness.ORANGE)
 
 
+def without_runtime_folder(env):
+    env.pop("XDG_RUNTIME_DIR", None)
+    return env
+
+
 class NoDisplay(unittest.TestCase):
     def run_without_window(self, env):
         result = subprocess.run([harness.BINARY], env=env, capture_output=True, timeout=20)
@@ -123,6 +128,10 @@ class NoDisplay(unittest.TestCase):
              "не отвечает X-дисплей DISPLAY «:97»", "(Qt: could not connect to display :97)"),
             ("no Wayland server", game_environment(None, WAYLAND_DISPLAY="znaibor-none"),
              "не отвечает Wayland-дисплей WAYLAND_DISPLAY «znaibor-none»", "(Qt: "),
+            # What stopped the start, not the notice about the runtime folder before it.
+            ("a kiosk's platform with no DRM device, no runtime folder",
+             without_runtime_folder(game_environment(None, QT_QPA_PLATFORM="eglfs")),
+             "не запустилась платформа «eglfs»", "(Qt: Could not find DRM device"),
         ]
         for name, env, named, cause in cases:
             with self.subTest(name):

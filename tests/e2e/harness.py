@@ -70,10 +70,10 @@ LAUNCHER = []
 class XServer:
     """An Xvfb of the test's own."""
 
-    def __init__(self, size="1280x1024"):
+    def __init__(self, size="1280x1024", depth=24):
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", size + "x24", "-nolisten", "tcp",
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x{depth}", "-nolisten", "tcp",
              "-noreset"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
@@ -372,6 +372,36 @@ def game_environment(display=None, **extra):
     return env
 
 
+def shown_windows(x):
+    """The mapped windows of a program on an X server with their titles, top-level or inside a
+    frame."""
+    found = []
+    net_name = x.intern_atom("_NET_WM_NAME")
+    utf8 = x.intern_atom("UTF8_STRING")
+
+    def visit(window, depth):
+        try:
+            if window.get_attributes().map_state != X.IsViewable:
+                return
+            prop = window.get_full_property(net_name, utf8)
+            named = prop is not None and window.get_wm_class() is not None
+        except Exception:
+            return  # gone meanwhile, as the window of a program that just ended goes
+        if named:
+            found.append((window, prop.value.decode("utf-8")))
+        elif depth < 2:
+            try:
+                children = window.query_tree().children
+            except Exception:
+                return  # gone meanwhile, as a closing screen's frame goes
+            for child in children:
+                visit(child, depth + 1)
+
+    for window in x.screen().root.query_tree().children:
+        visit(window, 0)
+    return found
+
+
 class Game:
     """One run of znaibor on the test's X server."""
 
@@ -415,31 +445,7 @@ class Game:
 
     def game_windows(self):
         """The mapped windows of the game with their titles, top-level or inside a frame."""
-        found = []
-        net_name = self.x.intern_atom("_NET_WM_NAME")
-        utf8 = self.x.intern_atom("UTF8_STRING")
-
-        def visit(window, depth):
-            try:
-                if window.get_attributes().map_state != X.IsViewable:
-                    return
-                prop = window.get_full_property(net_name, utf8)
-                named = prop is not None and window.get_wm_class() is not None
-            except Exception:
-                return  # gone meanwhile, as the window of a program that just ended goes
-            if named:
-                found.append((window, prop.value.decode("utf-8")))
-            elif depth < 2:
-                try:
-                    children = window.query_tree().children
-                except Exception:
-                    return  # gone meanwhile, as a closing screen's frame goes
-                for child in children:
-                    visit(child, depth + 1)
-
-        for window in self.root.query_tree().children:
-            visit(window, 0)
-        return found
+        return shown_windows(self.x)
 
     def wait_for_title(self, title, timeout=10.0):
         deadline = time.monotonic() + timeout

@@ -8,13 +8,14 @@ scale factors. Each test starts the real parts it needs.
     session_test.py PATH_TO_ZNAIBOR
 """
 import os
+import pwd
 import re
 import signal
 import subprocess
 import time
 import unittest
 
-from Xlib import X
+from Xlib import X, display as xdisplay
 
 import harness
 from harness import (TITLES, Game, SessionBus, SilentBus, StandIn, WindowManager, XServer,
@@ -189,6 +190,76 @@ class NoCommandLine(unittest.TestCase):
                 variable, value = next(iter(env.items()))
                 self.assertTrue(errors[0].startswith(f"znaibor: {variable} "), errors[0])
                 self.assertIn(f"«{value}»", errors[0])
+
+
+class SessionsTheGameCannotServe(unittest.TestCase):
+    def test_a_session_that_would_show_the_room_nothing_is_refused_in_one_line(self):
+        # A platform that draws nowhere (VNC would listen on every address with no password,
+        # the off-screen and minimal ones are Qt's test beds), and a display of 256 colours,
+        # which Qt cannot paint into: one line, status 1, and no window.
+        colours = XServer("1024x768", depth=8)
+        self.addCleanup(colours.stop)
+        true_colour = XServer()
+        self.addCleanup(true_colour.stop)
+        cases = [
+            ("VNC", true_colour, {"QT_QPA_PLATFORM": "vnc"}, "«vnc»"),
+            ("VNC with options", true_colour, {"QT_QPA_PLATFORM": "vnc:size=800x600"}, "«vnc»"),
+            ("off screen", true_colour, {"QT_QPA_PLATFORM": "offscreen"}, "«offscreen»"),
+            ("minimal", true_colour, {"QT_QPA_PLATFORM": "minimal"}, "«minimal»"),
+            ("an 8-bit display", colours, {}, "8 бит"),
+        ]
+        for name, server, extra, named in cases:
+            with self.subTest(name):
+                result = subprocess.run([harness.BINARY],
+                                        env=game_environment(server.display, **extra),
+                                        capture_output=True, timeout=20)
+                lines = result.stderr.decode().splitlines()
+                self.assertEqual(result.returncode, 1, lines)
+                self.assertEqual(len(lines), 1, lines)
+                self.assertTrue(lines[0].startswith("znaibor: "), lines[0])
+                self.assertIn(named, lines[0])
+                x = xdisplay.Display(server.display)
+                self.addCleanup(x.close)
+                self.assertEqual(harness.shown_windows(x), [])
+
+    def test_with_no_session_bus_the_game_plays_and_starts_none(self):
+        # A bare X session: libdbus would launch a bus for the display, which would outlive the
+        # game until the X server ends. It announces itself on the X server.
+        machine = next((open(path).read().strip() for path in
+                        ("/etc/machine-id", "/var/lib/dbus/machine-id") if os.path.exists(path)),
+                       None)
+        if not machine:
+            self.skipTest("this machine has no machine id, without which no bus is launched")
+        server = XServer()
+        self.addCleanup(server.stop)
+        env = game_environment(server.display)
+        env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+        game = Game(server, env)
+        self.addCleanup(game.close)
+        game.key("Return")
+        game.wait_for_title(TITLES[1])
+        game.desktop_close()
+        self.assertTrue(game.ended())
+        launched = game.x.intern_atom(
+            f"_DBUS_SESSION_BUS_SELECTION_{pwd.getpwuid(os.getuid()).pw_name}_{machine}")
+        self.assertEqual(game.x.get_selection_owner(launched), X.NONE,
+                         "a session bus was launched for the display")
+
+    def test_a_missing_temporary_folder_puts_nothing_at_the_root(self):
+        # Qt makes a runtime folder in the temporary folder where the session gives none; with
+        # TMPDIR naming a folder that is not there, it made it at the root of the file system.
+        stray = "/runtime-" + pwd.getpwuid(os.getuid()).pw_name
+        if os.path.exists(stray):
+            self.skipTest(f"{stray} is there already")
+        server = XServer()
+        self.addCleanup(server.stop)
+        env = game_environment(server.display, TMPDIR="/nonexistent-znaibor-temporary")
+        env.pop("XDG_RUNTIME_DIR")
+        game = Game(server, env)
+        self.addCleanup(game.close)
+        game.desktop_close()
+        self.assertTrue(game.ended())
+        self.assertFalse(os.path.exists(stray), f"the game made {stray}")
 
 
 if __name__ == "__main__":

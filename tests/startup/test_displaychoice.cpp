@@ -29,6 +29,32 @@ TEST(DisplayChoice, xIsPreferredUnlessTheUserChoseAPlatform)
     }
 }
 
+// A platform that shows the room nothing is refused wherever the choice names it, with or
+// without options; those that draw on a real display are not.
+TEST(DisplayChoice, aPlatformThatShowsNothingIsNamed)
+{
+    const struct
+    {
+        const char *chosen;
+        const char *refused;
+    } cases[] = {
+        {"", ""},
+        {"xcb", ""},
+        {"wayland;xcb", ""},
+        {"eglfs", ""},
+        {"linuxfb:fb=/dev/fb0", ""},
+        {"vnc", "vnc"},
+        {"vnc:size=800x600:depth=32", "vnc"},
+        {"offscreen", "offscreen"},
+        {"xcb;minimal", "minimal"},
+        {"minimalegl", "minimalegl"},
+        {"vncx", ""},
+    };
+    for (const auto &test : cases) {
+        EXPECT_EQ(platformShowingNothing({":0", "", test.chosen}), test.refused) << test.chosen;
+    }
+}
+
 // The line names the display that was tried, and only that one, so a host over ssh sees at once
 // what is missing.
 TEST(DisplayChoice, theNoDisplayLineNamesWhatWasTried)
