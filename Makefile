@@ -4,6 +4,7 @@
 # make run     install what is missing, build and start the game
 # make test    install what is missing, build and run every test
 # make windows the Windows zip and installer, in build/windows (make windows-test tests them)
+# make web     the browser page, build/web/znaibor-VERSION.html (make web-test tests it)
 # CI sets CI=true, which turns warnings into errors.
 
 PRESET ?= $(if $(filter true,$(CI)),ci,dev)
@@ -15,9 +16,8 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: run test asan release package windows windows-test windows-bench bench soak monkey \
-	pictures screenshots \
-	format clean
+.PHONY: run test asan release package windows windows-test windows-bench web web-test bench soak \
+	monkey pictures screenshots format clean
 
 # Running needs neither the tests nor what they are built with: a first `make run` installs and
 # builds the game alone; `make test` adds the tests to the same build.
@@ -82,6 +82,24 @@ windows-bench:
 	$(WINDOWS_CONFIGURE) -DZNAIBOR_TESTS=OFF >/dev/null
 	cmake --build --preset windows --target windows-packages znaibor-floor
 	scripts/wine-session /usr/bin/python3 bench/wine_memory.py build/windows
+
+# The browser page is built in a Debian 13 system against a static Qt for WebAssembly, both made
+# once and kept (scripts/web-chroot, scripts/web-qt). $(1): more configure settings; $(2): what
+# runs after the build, in the same system.
+WEB_BUILD = scripts/web-chroot sh -c 'qt=$$(scripts/web-qt) && cmake --preset web \
+	-DCMAKE_TOOLCHAIN_FILE=$$qt/lib/cmake/Qt6/qt.toolchain.cmake $(1) >/dev/null && \
+	cmake --build --preset web $(2)'
+
+web:
+	scripts/install-deps web
+	$(call WEB_BUILD,-DZNAIBOR_TESTS=OFF)
+	@ls build/web/znaibor-*.html
+
+# The toolkit-free tests under node, then the page played in Chromium from the file, offline.
+web-test:
+	scripts/install-deps web
+	$(call WEB_BUILD,-DZNAIBOR_TESTS=ON,&& ctest --preset web)
+	/usr/bin/python3 tests/web/page_test.py build/web
 
 bench: release
 	/usr/bin/python3 bench/run.py build/release

@@ -77,6 +77,7 @@ inline constexpr std::string_view platformShowsNothing
 inline constexpr std::string_view tooFewColours
     = "дисплей передаёт лишь %1 бит на точку, а игре нужно не меньше 16";
 inline constexpr std::string_view noWindowsDisplay = "Windows не дала игре дисплея для окна";
+inline constexpr std::string_view noPageScreen = "страница не дала игре места для рисования";
 // What Qt itself found, after the reason.
 inline constexpr std::string_view qtFound = "%1 (Qt: %2)";
 inline constexpr std::string_view alreadyRunning

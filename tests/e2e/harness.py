@@ -16,21 +16,10 @@ import unittest
 
 from Xlib import X, XK, Xatom, Xutil, display as xdisplay, error, protocol
 
-TITLES = ['Игра "ЗНАЙБОР"', "Простая игра", "Двойная игра", "Игра наоборот", "Большая игра"]
-CLIENT = (137, 130, 693, 566)
-NEXT = (560, 496, 113, 41)
-CHANGE_QUESTION = (80, 496, 233, 41)
-END = (448, 496, 225, 41)
-NAVIGATION = (0, 192, 192)
-HIDDEN = (0, 192, 0)
-REVEALED = (0, 255, 0)
-ORANGE = (255, 128, 0)
-END_COLOUR = (0, 255, 255)
-FILL = (0, 128, 128)
-# Slot 0 of the simple game, and slot 4 of the double game, which stands lower than the rest.
-SIMPLE_SLOT0 = (112, 72, 465, 57)
-DOUBLE_SLOT4 = (104, 400, 465, 57)
-BIG_SLOT0 = (8, 120, 673, 57)
+# The design's numbers, shared with the browser's test, which needs no X.
+from design import (BIG_SLOT0, CHANGE_QUESTION, CLIENT, DOUBLE_SLOT4, END,  # noqa: F401
+                    END_COLOUR, FILL, HIDDEN, NAVIGATION, NEXT, ORANGE, REVEALED, SIMPLE_SLOT0,
+                    TITLES)
 
 DESIGN = (693, 566)
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDir>
 #include <QTemporaryFile>
 
 int main(int argc, char *argv[])
@@ -14,7 +15,8 @@ int main(int argc, char *argv[])
 #ifdef ZNAIBOR_TEST_SCALE_FACTOR
     qputenv("QT_SCALE_FACTOR", ZNAIBOR_TEST_SCALE_FACTOR);
 #endif
-    QTemporaryFile monitors;
+    // In the working folder, named without a drive: the platform's options are split at colons.
+    QTemporaryFile monitors(QStringLiteral("offscreen-monitors-XXXXXX.json"));
 #ifdef ZNAIBOR_TEST_PLATFORM
     qputenv("QT_QPA_PLATFORM", ZNAIBOR_TEST_PLATFORM);
 #else
@@ -32,7 +34,9 @@ int main(int argc, char *argv[])
                 .arg(1024 * scale)
                 .toUtf8());
         monitors.close();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + monitors.fileName().toLocal8Bit());
+        qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile="
+                + QDir::current().relativeFilePath(monitors.fileName()).toLocal8Bit());
     }
 #endif
     QApplication application(argc, argv);

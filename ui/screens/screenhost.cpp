@@ -11,6 +11,7 @@
 #include "screenfactory.h"
 #include "screenwindow.h"
 #include "stage.h"
+#include "widgets/flatbutton.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -118,6 +119,12 @@ void ScreenHost::screenOpened(game::Screen screen)
     watchOpenWindow();
     // The new screen takes over from the one the host was using: keys go to it at once.
     window->activateWindow();
+    // With the focus on its first button in tab order. The browser's Qt makes a window active
+    // while it is still being made, before its buttons show, and Qt then gives the focus to the
+    // first button it finds that shows, which is not always that one.
+    if (!window->tabOrder().empty()) {
+        window->tabOrder().front()->setFocus(Qt::OtherFocusReason);
+    }
     Q_EMIT windowOpened(window);
 }
 
