@@ -97,6 +97,11 @@ void applyLook()
 
 void applyWindowIcon()
 {
+#ifdef Q_OS_WIN
+    // Windows gives every window the icon the program carries (IDI_ICON1), each size drawn for
+    // itself, from its first frame: one set here would replace it with sizes scaled from others.
+    return;
+#endif
     static bool applied = false;
     if (applied) {
         return;
