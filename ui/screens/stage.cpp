@@ -109,12 +109,14 @@ Stage::Stage(QScreen *monitor, const WindowPlace &place, const QMargins &frame,
 void Stage::take(ScreenWindow *screen)
 {
     QWidget *focused = screen->focusWidget();
-    setWindowTitle(screen->windowTitle());
     m_screen = screen;
     screen->setParent(this);
     screen->setGeometry(rect());
     screen->show();
     (focused ? focused : screen)->setFocus(Qt::OtherFocusReason);
+    // The keys have their target before the room sees the new caption, which a host may wait for
+    // before pressing on.
+    setWindowTitle(screen->windowTitle());
 }
 
 void Stage::resizeEvent(QResizeEvent *event)
