@@ -51,22 +51,20 @@ void releaseAllAtExit()
 
 QString resourcePath(Picture which, bool large)
 {
-    QString name;
-    switch (which) {
-    case Picture::TitleBackground:
-        name = QStringLiteral("title.jpg");
-        break;
-    case Picture::RoundBackground:
-        name = QStringLiteral("round.jpg");
-        break;
-    case Picture::Banner:
-        name = QStringLiteral("banner.gif");
-        break;
-    }
-    if (large) {
-        name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
-    }
-    return QStringLiteral(":/assets/") + name;
+    struct Files
+    {
+        const char *own;
+        const char *doubleSize;
+    };
+    // The double-size banner is a PNG of the GIF's palette and transparent colour: the same
+    // pixels, decoded in a fifth of the time.
+    static constexpr std::array<Files, 3> files {{
+        {":/assets/title.jpg", ":/assets/title@2x.jpg"},
+        {":/assets/round.jpg", ":/assets/round@2x.jpg"},
+        {":/assets/banner.gif", ":/assets/banner@2x.png"},
+    }};
+    const Files &named = files[static_cast<std::size_t>(which)];
+    return QString::fromLatin1(large ? named.doubleSize : named.own);
 }
 
 // Read straight into a pixmap: QPixmap's own file loading would keep a second reference in the
