@@ -9,8 +9,8 @@ under openbox, every figure a ratio within one run.
 next, reveal   from the key's press (XTEST) to the last update the X server reports (DAMAGE)
 gap            the longest time during a Next that the board's navigation button shows neither
                screen: what the room sees as the desktop between two screens
-cpu            user and system time of the whole walk, title to the big game, the entry into
-               full screen counted
+cpu            processor time of the whole walk, every thread's, title to the big game, the
+               entry into full screen counted
 memory         resident memory with the simple game open
 """
 import argparse
@@ -86,10 +86,38 @@ class Watcher:
         self.x.close()
 
 
-def cpu_seconds(pid):
-    with open(f"/proc/{pid}/stat") as stat:
-        fields = stat.read().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+class ProcessorTime:
+    """A process's processor time from a start: per thread in nanoseconds (the kernel's clock
+    ticks are 10 ms, a fifth of a walk in a window), or in ticks when a thread has ended since,
+    whose time only the process's total keeps. The game's threads outlive a walk: Qt's drawing
+    thread waits 30 s before it ends."""
+
+    def __init__(self, pid):
+        self.pid = pid
+        self.threads = self._threads()
+        self.ticks = self._ticks()
+
+    def _threads(self):
+        times = {}
+        for task in os.listdir(f"/proc/{self.pid}/task"):
+            try:
+                with open(f"/proc/{self.pid}/task/{task}/schedstat") as stat:
+                    times[task] = int(stat.read().split()[0])
+            except OSError:
+                pass  # ended meanwhile
+        return times
+
+    def _ticks(self):
+        with open(f"/proc/{self.pid}/stat") as stat:
+            fields = stat.read().rsplit(")", 1)[1].split()
+        return int(fields[11]) + int(fields[12])
+
+    def seconds(self):
+        """Seconds spent since the start."""
+        now = self._threads()
+        if self.threads.keys() <= now.keys():
+            return sum(now[task] - self.threads.get(task, 0) for task in now) / 1e9
+        return (self._ticks() - self.ticks) / os.sysconf("SC_CLK_TCK")
 
 
 def resident_kib(pid):
@@ -107,7 +135,7 @@ def walk(server, width, height, full):
         game.park_pointer()
         time.sleep(0.5)
         # The host pays for the entry into full screen too: it is part of the walk.
-        cpu = cpu_seconds(game.process.pid)
+        cpu = ProcessorTime(game.process.pid)
         if full:
             game.key("F11")
             if game.wait_for_client((0, 0, width, height)) != (0, 0, width, height):
@@ -129,7 +157,7 @@ def walk(server, width, height, full):
             if index == 1:
                 reveal, _ = watcher.follow(watcher.press("1"))
                 memory = resident_kib(game.process.pid)
-        cpu = cpu_seconds(game.process.pid) - cpu
+        cpu = cpu.seconds() * 1e3
         watcher.close()
         return {"next": statistics.median(nexts), "gap": max(gaps), "reveal": reveal,
                 "cpu": cpu, "memory": memory}
@@ -142,12 +170,14 @@ def measure(width, height, runs):
     manager = None
     try:
         manager = WindowManager(server)
-        figures = {}
-        for full in (False, True):
-            samples = [walk(server, width, height, full) for _ in range(runs)]
-            figures[full] = {name: (max if name == "gap" else statistics.median)(
-                sample[name] for sample in samples) for name in samples[0]}
-        return figures
+        # The two walks take turns, so that a change in the machine's load meets both alike.
+        samples = {False: [], True: []}
+        for _ in range(runs):
+            for full in (False, True):
+                samples[full].append(walk(server, width, height, full))
+        return {full: {name: (max if name == "gap" else statistics.median)(
+            sample[name] for sample in taken) for name in taken[0]}
+            for full, taken in samples.items()}
     finally:
         if manager:
             manager.stop()
@@ -167,7 +197,8 @@ def main():
         full, window = figures[True], figures[False]
         size = f"{width}x{height}"
         rows = [("next", "ms", 2.0 if width >= 3840 else None),
-                ("reveal", "ms", 2.0 if width >= 3840 else None), ("cpu", "s", 3.0)]
+                ("reveal", "ms", 2.0 if width >= 3840 else None),
+                ("cpu", "ms", 2.0 if width >= 3840 else 1.5)]
         for name, unit, limit in rows:
             ratio = full[name] / window[name] if window[name] else float("inf")
             verdict = "" if limit is None else verdicts.check(f"{name} at {size}", ratio <= limit)

@@ -239,7 +239,11 @@ def main():
     for scale, suffix in [(1, ""), (2, "@2x")]:
         title_background(scale).save(out / f"title{suffix}.jpg", quality=92, optimize=True)
         round_background(scale).save(out / f"round{suffix}.jpg", quality=92, optimize=True)
-        banner(scale).save(out / f"banner{suffix}.gif", transparency=0, optimize=False)
+    # The banner as the game names it is a GIF; its double-size drawing, drawn only in full
+    # screen and on high-density screens, is the same palette and transparent colour in a PNG,
+    # which Qt decodes in a fifth of the time.
+    banner(1).save(out / "banner.gif", transparency=0, optimize=False)
+    banner(2).save(out / "banner@2x.png", transparency=0, optimize=True)
     icons = out / "icons"
     icons.mkdir(exist_ok=True)
     for size in (48, 64, 128, 256):

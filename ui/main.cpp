@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <QApplication>
 #include <QScreen>
+#include <QThreadPool>
 #include <string>
 
 int main(int argc, char *argv[])
@@ -52,6 +53,10 @@ int main(int argc, char *argv[])
     // The walk alone decides when the game is over: between two screens none is open.
     QApplication::setQuitOnLastWindowClosed(false);
     applyLook();
+    // In full screen Qt splits each large fill and scaling among a thread per core. Waking and
+    // joining them cost a seventh of the full-screen walk's processor time, which a small board
+    // behind a projector needs more than the milliseconds they save: the work is done in one.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
 
     ScreenHost host;
     host.attach(desktop.get());

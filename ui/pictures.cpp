@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QtMath>
 #include <utility>
@@ -28,44 +29,76 @@ std::array<std::optional<Covering>, 3> coveringCache;
 // The monitor-sized image of a picture let go, kept for the next picture to be drawn into: at
 // 4K a new one costs more to touch for the first time than the drawing itself.
 std::optional<QPixmap> spareCovering;
+// The memory the last covering's part of its drawing was decoded into, kept for the next part
+// for the same reason.
+std::optional<QImage> spareDecoded;
 
-QString pictureName(Picture which)
+void releaseAllAtExit()
 {
-    switch (which) {
-    case Picture::TitleBackground:
-        return QStringLiteral("title.jpg");
-    case Picture::RoundBackground:
-        return QStringLiteral("round.jpg");
-    case Picture::Banner:
-        return QStringLiteral("banner.gif");
-    }
-    return {};
+    // Nothing decoded may outlive the application.
+    static const bool registered = [] {
+        qAddPostRoutine([] {
+            for (const Picture picture : allPictures) {
+                releasePicture(picture);
+            }
+            spareCovering.reset();
+            spareDecoded.reset();
+        });
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
+
+QString resourcePath(Picture which, bool large)
+{
+    struct Files
+    {
+        const char *own;
+        const char *doubleSize;
+    };
+    // The double-size banner is a PNG of the GIF's palette and transparent colour: the same
+    // pixels, decoded in a fifth of the time.
+    static constexpr std::array<Files, 3> files {{
+        {":/assets/title.jpg", ":/assets/title@2x.jpg"},
+        {":/assets/round.jpg", ":/assets/round@2x.jpg"},
+        {":/assets/banner.gif", ":/assets/banner@2x.png"},
+    }};
+    const Files &named = files[static_cast<std::size_t>(which)];
+    return QString::fromLatin1(large ? named.doubleSize : named.own);
 }
 
 // Read straight into a pixmap: QPixmap's own file loading would keep a second reference in the
 // global pixmap cache, and a picture released here would stay in memory.
 QPixmap load(Picture which, bool large)
 {
-    // Nothing decoded may outlive the application.
-    static const bool releasedAtExit = [] {
-        qAddPostRoutine([] {
-            for (const Picture picture : allPictures) {
-                releasePicture(picture);
-            }
-            spareCovering.reset();
-        });
-        return true;
-    }();
-    Q_UNUSED(releasedAtExit)
-    QString name = pictureName(which);
-    if (large) {
-        name.insert(name.lastIndexOf(QLatin1Char('.')), QLatin1String("@2x"));
-    }
-    QPixmap pixmap = QPixmap::fromImage(QImage(QStringLiteral(":/assets/") + name));
+    releaseAllAtExit();
+    QPixmap pixmap = QPixmap::fromImage(QImage(resourcePath(which, large)));
     if (large) {
         pixmap.setDevicePixelRatio(2.0);
     }
     return pixmap;
+}
+
+// The part of a picture's double-size drawing in its own pixels, decoded alone: the reader stops
+// after its last row and keeps none of the rows above it.
+QImage decodePart(QImageReader &reader, const QRect &part)
+{
+    releaseAllAtExit();
+    reader.setClipRect(part);
+    QImage decoded;
+    const qsizetype bytes = qsizetype(part.width()) * part.height() * 4;
+    if (spareDecoded && spareDecoded->format() == QImage::Format_RGB32
+        && spareDecoded->sizeInBytes() >= bytes) {
+        // An image of the part's size in the spare's memory: the reader decodes into it.
+        decoded = QImage(spareDecoded->bits(), part.width(), part.height(), QImage::Format_RGB32);
+    }
+    if (!reader.read(&decoded)) {
+        return {};
+    }
+    if (!spareDecoded || decoded.constBits() != spareDecoded->constBits()) {
+        spareDecoded = decoded;
+    }
+    return decoded;
 }
 
 } // namespace
@@ -89,12 +122,22 @@ QPixmap coveringPicture(Picture which, QSize area, qreal devicePixelRatio)
         return cached->pixmap;
     }
     cached.reset();
-    const QPixmap source = picture(which, 2.0);
-    const QSizeF own = source.deviceIndependentSize();
+    QImageReader reader(resourcePath(which, true));
+    const QSize source = reader.size();
+    const QSizeF own = QSizeF(source) / 2;
     const qreal factor = std::max(area.width() / own.width(), area.height() / own.height());
     const QSizeF drawn = own * factor;
+    const QPointF corner((area.width() - drawn.width()) / 2, (area.height() - drawn.height()) / 2);
+    const qreal xScale = drawn.width() / source.width();
+    const qreal yScale = drawn.height() / source.height();
     // Only the part that shows, filtered as it is drawn: one image the size of the area, made in
-    // a fraction of the time and memory that scaling the whole picture would take.
+    // a fraction of the time and memory that scaling the whole picture would take. Of the drawing
+    // only that part is decoded, and the pixel beyond each of its edges that the filter reads.
+    const QRectF shows(
+        -corner.x() / xScale, -corner.y() / yScale, area.width() / xScale, area.height() / yScale);
+    const QRect part
+        = shows.toAlignedRect().adjusted(-1, -1, 1, 1).intersected(QRect(QPoint(0, 0), source));
+    const QImage decoded = decodePart(reader, part);
     const QSize pixels(
         qCeil(area.width() * devicePixelRatio), qCeil(area.height() * devicePixelRatio));
     QPixmap covering;
@@ -108,10 +151,10 @@ QPixmap coveringPicture(Picture which, QSize area, qreal devicePixelRatio)
     {
         QPainter painter(&covering);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(QRectF(QPointF((area.width() - drawn.width()) / 2,
-                                      (area.height() - drawn.height()) / 2),
-                               drawn),
-            source, QRectF(QPointF(0, 0), source.size()));
+        painter.translate(corner);
+        painter.scale(xScale, yScale);
+        // At the part's place on the drawing, in the drawing's own pixels.
+        painter.drawImage(QRectF(part), decoded, QRectF(decoded.rect()));
     }
     cached = Covering {area, devicePixelRatio, covering};
     return covering;

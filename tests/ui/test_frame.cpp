@@ -169,6 +169,48 @@ TEST_P(ScreenFrame, buttonFacesAreExactlyTheirColourOnScreen)
     }
 }
 
+// Counts the paint events a widget receives.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *watched) { watched->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+TEST_P(ScreenFrame, aButtonRepaintsAloneWithoutThePictureBehindIt)
+{
+    // A button's face covers it whole, so its repaint (pressed here; revealed or focused alike)
+    // leaves the screen's picture alone: in full screen, drawing it again would copy much of the
+    // monitor for every press. In a window and in full screen.
+    for (const bool full : {false, true}) {
+        SCOPED_TRACE(full ? "full screen" : "window");
+        if (full) {
+            driver.key(Qt::Key_F11);
+            ASSERT_TRUE(fillsItsMonitor());
+            settle();
+        }
+        QWidget *shown = window()->window();
+        FlatButton *first = window()->tabOrder().front();
+        PaintCount screenPaints(window());
+        PaintCount buttonPaints(first);
+        const QPoint middle = first->mapTo(shown, first->rect().center());
+        driver.press(shown->windowHandle(), middle);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return buttonPaints.count > 0; }))
+            << "the pressed button was not repainted";
+        EXPECT_EQ(screenPaints.count, 0);
+        // Let go away from the button, which does not press it.
+        driver.release(shown->windowHandle(), QPoint(1, 1));
+        driver.pause();
+    }
+}
+
 TEST_P(ScreenFrame, focusStartsOnTheFirstButtonAndTabCyclesBothWays)
 {
     // Keyboard hosts rely on the order: Tab walks it and wraps round, Shift+Tab walks it back.

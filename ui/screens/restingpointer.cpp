@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QWidget>
 
 namespace {
@@ -26,18 +27,18 @@ RestingPointer::RestingPointer(QWidget *surface)
     m_rest.setInterval(restTime);
     connect(&m_rest, &QTimer::timeout, this, [this] {
         // It may have moved with no event to tell (see below): then it has not rested.
-        if (QCursor::pos() != m_at) {
-            show();
+        if (const QPoint at = QCursor::pos(); at != m_at) {
+            moved(at);
         } else {
             hide();
         }
     });
     // A window that opens under a resting pointer gets no move events until the pointer has
-    // crossed into it, so a hidden pointer is also looked for where it stands.
+    // crossed into it, so until one comes, a hidden pointer is also looked for where it stands.
     m_watch.setInterval(watchTime);
     connect(&m_watch, &QTimer::timeout, this, [this] {
-        if (QCursor::pos() != m_at) {
-            show();
+        if (const QPoint at = QCursor::pos(); at != m_at) {
+            moved(at);
         }
     });
 }
@@ -52,6 +53,7 @@ void RestingPointer::setHiding(bool hiding)
         QCoreApplication::instance()->removeEventFilter(this);
         m_rest.stop();
         m_watch.stop();
+        m_hidden = false;
         m_surface->unsetCursor();
         return;
     }
@@ -74,7 +76,9 @@ bool RestingPointer::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseMove && event->spontaneous() && watched->isWidgetType()) {
         auto *widget = static_cast<QWidget *>(watched);
         if (widget == m_surface || m_surface->isAncestorOf(widget)) {
-            show();
+            m_movesArrive = true;
+            // Where the event says: asking the display server would cost a round trip per move.
+            moved(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
         }
     }
     return QObject::eventFilter(watched, event);
@@ -83,15 +87,21 @@ bool RestingPointer::eventFilter(QObject *watched, QEvent *event)
 void RestingPointer::hide()
 {
     m_at = QCursor::pos();
+    m_hidden = true;
     m_surface->setCursor(Qt::BlankCursor);
-    m_watch.start();
+    if (!m_movesArrive) {
+        m_watch.start();
+    }
 }
 
-void RestingPointer::show()
+void RestingPointer::moved(QPoint at)
 {
     lastMoved().start();
-    m_at = QCursor::pos();
-    m_watch.stop();
-    m_surface->unsetCursor();
+    m_at = at;
+    if (m_hidden) {
+        m_hidden = false;
+        m_watch.stop();
+        m_surface->unsetCursor();
+    }
     m_rest.start(restTime);
 }

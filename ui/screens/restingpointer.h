@@ -27,7 +27,8 @@ protected:
 
 private:
     void hide();
-    void show();
+    // The pointer moved, to at: it shows, and its rest starts again.
+    void moved(QPoint at);
 
     // How long the pointer may rest before it hides.
     static constexpr std::chrono::milliseconds restTime {2000};
@@ -36,6 +37,9 @@ private:
 
     QWidget *m_surface;
     bool m_hiding = false;
+    bool m_hidden = false;
+    // Once a move has reached the surface, every move does: the pointer need not be looked for.
+    bool m_movesArrive = false;
     QTimer m_rest;
     QTimer m_watch;
     // Where the pointer was last seen.

@@ -15,4 +15,10 @@ public:
     explicit BannerLabel(QWidget *parent = nullptr);
 
     void setMagnification(qreal factor, QSize designSize) override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    bool m_enlarged = false;
 };

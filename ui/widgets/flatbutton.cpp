@@ -5,6 +5,7 @@
 #include "flatbuttonaccessible.h"
 
 #include <QAccessible>
+#include <QEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -20,7 +21,18 @@ FlatButton::FlatButton(QWidget *parent)
 {
     installFlatButtonAccessibility();
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+bool FlatButton::event(QEvent *event)
+{
+    const bool handled = QAbstractButton::event(event);
+    // The face covers the button whole, but Fusion's polish marks every button see-through:
+    // each repaint of one (a reveal, the focus moving on) would repaint the picture behind it,
+    // and at 4K that is a copy of a large part of the monitor.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    return handled;
 }
 
 void FlatButton::setFaceColour(const QColor &colour)

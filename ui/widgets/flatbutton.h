@@ -27,6 +27,7 @@ public:
     void setBlankName(const QString &name);
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
