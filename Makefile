@@ -4,6 +4,7 @@
 # make run     install what is missing, build and start the game
 # make test    install what is missing, build and run every test
 # make windows the Windows zip and installer, in build/windows (make windows-test tests them)
+# make package-arm64, make package-armhf   the Raspberry Pi packages, in build/arm64 and build/armhf
 # CI sets CI=true, which turns warnings into errors.
 
 PRESET ?= $(if $(filter true,$(CI)),ci,dev)
@@ -16,7 +17,7 @@ export SOURCE_DATE_EPOCH
 endif
 
 .PHONY: run test asan release package windows windows-test bench soak monkey pictures screenshots \
-	format clean
+	format clean package-arm64 package-armhf test-arm64 test-armhf cross-package cross-test
 
 # Running needs neither the tests nor what they are built with: a first `make run` installs and
 # builds the game alone; `make test` adds the tests to the same build.
@@ -55,6 +56,30 @@ package:
 	cmake --build --preset release
 	cd build/release && umask 022 && cpack
 	@ls build/release/package/*.deb
+
+# A Raspberry Pi's arm64 and armhf are built in a Debian 12 chroot that holds both architectures'
+# Qt beside this machine's build tools (scripts/cross-chroot, kept in /var/cache/znaibor); the
+# board's programs run here under qemu-user. Its tests are the unit suites: the end-to-end ones
+# drive the desktop parts of this machine and run on its own build.
+package-arm64 package-armhf: package-%:
+	scripts/install-deps cross
+	scripts/cross-chroot $(MAKE) --no-print-directory cross-package ARCH=$*
+	@ls build/$*/package/*.deb
+
+test-arm64 test-armhf: test-%:
+	scripts/install-deps cross
+	scripts/cross-chroot $(MAKE) --no-print-directory cross-test ARCH=$*
+
+# What the two above run inside the chroot.
+cross-package:
+	cmake --preset $(ARCH) -DZNAIBOR_TESTS=OFF $(MAINTAINER_SETTING) >/dev/null
+	cmake --build --preset $(ARCH)
+	cd build/$(ARCH) && umask 022 && cpack
+
+cross-test:
+	cmake --preset $(ARCH) -DZNAIBOR_TESTS=ON >/dev/null
+	cmake --build --preset $(ARCH)
+	ctest --preset $(ARCH)
 
 # The static Qt for Windows is built once from Debian's source and kept (scripts/windows-qt).
 WINDOWS_CONFIGURE = qt=$$(scripts/windows-qt) && cmake --preset windows -DCMAKE_PREFIX_PATH=$$qt \

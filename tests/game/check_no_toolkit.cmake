@@ -1,7 +1,17 @@
 # Fails when the game tests' executable, which links only the game library, pulls in Qt.
-execute_process(COMMAND ldd ${TARGET_FILE} OUTPUT_VARIABLE linked RESULT_VARIABLE status)
+# ldd reads this machine's executables only; a cross-built one's own loader, run by its
+# emulator, lists what it links the same way.
+if(EMULATOR)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_TRACE_LOADED_OBJECTS=1 ${EMULATOR}
+        ${TARGET_FILE} OUTPUT_VARIABLE linked RESULT_VARIABLE status)
+else()
+    execute_process(COMMAND ldd ${TARGET_FILE} OUTPUT_VARIABLE linked RESULT_VARIABLE status)
+endif()
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "ldd failed on ${TARGET_FILE}")
+    message(FATAL_ERROR "listing the libraries of ${TARGET_FILE} failed")
+endif()
+if(NOT linked MATCHES "libstdc\\+\\+")
+    message(FATAL_ERROR "the list of linked libraries names not even the C++ library:\n${linked}")
 endif()
 if(linked MATCHES "libQt")
     message(FATAL_ERROR "the game logic links Qt:\n${linked}")
