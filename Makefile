@@ -59,8 +59,9 @@ package:
 
 # A Raspberry Pi's arm64 and armhf are built in a Debian 12 chroot that holds both architectures'
 # Qt beside this machine's build tools (scripts/cross-chroot, kept in /var/cache/znaibor); the
-# board's programs run here under qemu-user. Its tests are the unit suites: the end-to-end ones
-# drive the desktop parts of this machine and run on its own build.
+# board's programs run here under qemu-user. Its tests are the unit suites, each suite one
+# program run: the end-to-end ones drive this machine's desktop parts, and the random player's
+# rules are the same C++ on every processor; both run on this machine's own build.
 package-arm64 package-armhf: package-%:
 	scripts/install-deps cross
 	scripts/cross-chroot $(MAKE) --no-print-directory cross-package ARCH=$*

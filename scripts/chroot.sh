@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 # SPDX-License-Identifier: MIT
 #
@@ -6,8 +7,11 @@
 # mounts a system needs, and the end of that copy with whatever still runs in it. Needs root.
 #
 #   . scripts/chroot.sh
-#   chroot_debootstrap TARBALL SUITE ARCH [DEBOOTSTRAP_OPTION...]  makes TARBALL, unless it is there
-#   chroot_derive TARBALL BASE ARCHIVES SCRIPT   makes TARBALL from BASE with SCRIPT run inside
+#   chroot_debootstrap TARBALL SUITE ARCH [OPTION...]
+#                                                makes TARBALL with debootstrap, unless it is there
+#   chroot_derived PREFIX SCRIPT                 names a tarball made with SCRIPT: PREFIX-KEY.tar
+#   chroot_derive TARBALL BASE ARCHIVES SCRIPT   makes TARBALL from BASE with SCRIPT run inside,
+#                                                unless it is there, and drops its older siblings
 #   chroot_open ROOT TARBALL ARCHIVES            unpacks TARBALL into ROOT and mounts what it needs
 #   chroot_bind ROOT PATH [ro]                   shows the host's PATH at the same place inside
 #   chroot_run ROOT [--user UID:GID] [VAR=VALUE...] COMMAND...
@@ -71,8 +75,13 @@ chroot_debootstrap() {
     rm -rf --one-file-system "$fresh" "$log"
 }
 
+# The name changes with the script, so that a changed script makes a new system.
+chroot_derived() {
+    echo "$1-$(printf '%s' "$2" | sha256sum | cut -c1-12).tar"
+}
+
 chroot_derive() {
-    local tarball=$1 base=$2 archives=$3 script=$4
+    local tarball=$1 base=$2 archives=$3 script=$4 stale
     [ -s "$tarball" ] && return 0
     local fresh
     fresh=$(mktemp -d /var/tmp/znaibor-derive.XXXXXX)
@@ -85,6 +94,10 @@ chroot_derive() {
     rm -f "$fresh/etc/resolv.conf"
     tar -C "$fresh" -cf "$tarball.part" . && mv "$tarball.part" "$tarball"
     chroot_close "$fresh"
+    # One made from an older script is not used again.
+    for stale in "${tarball%-*}"-*.tar; do
+        [ "$stale" = "$tarball" ] || rm -f "$stale"
+    done
 }
 
 chroot_open() {
@@ -114,8 +127,9 @@ chroot_run() {
         user=(--userspec="$2")
         shift 2
     fi
-    chroot "${user[@]}" "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-        HOME=/root LANG=C.UTF-8 TERM=dumb "$@"
+    chroot "${user[@]}" "$root" /usr/bin/env -i \
+        PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+        TERM=dumb "$@"
 }
 
 chroot_unmount() {
