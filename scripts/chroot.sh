@@ -45,72 +45,66 @@ chroot_emulate() {
     [ -e "/proc/sys/fs/binfmt_misc/$format" ] || update-binfmts --enable "$format"
 }
 
-chroot_debootstrap() {
-    local tarball=$1 suite=$2 arch=$3
+# Each of the two below runs in a subshell of its own, whose end takes its half-made system down
+# with it, however the caller ends.
+chroot_debootstrap() (
+    tarball=$1 suite=$2 arch=$3
     shift 3
-    [ -s "$tarball" ] && return 0
+    [ -s "$tarball" ] && exit 0
     mkdir -p "$(dirname "$tarball")"
-    local fresh log foreign=()
     fresh=$(mktemp -d /var/tmp/znaibor-base.XXXXXX)
     log=$fresh.log
+    trap 'chroot_close "$fresh"; rm -f "$log"' EXIT
     # Another architecture is unpacked here and configured inside, under its emulator.
+    foreign=()
     if [ "$arch" != "$(dpkg --print-architecture)" ]; then
         chroot_emulate "$arch"
         foreign=(--foreign)
     fi
-    local made=yes
-    debootstrap --variant=minbase --arch="$arch" "${foreign[@]}" "$@" "$suite" "$fresh" \
-        "$(chroot_mirror)" >"$log" 2>&1 || made=
-    if [ -n "$made" ] && [ ${#foreign[@]} -gt 0 ]; then
-        chroot "$fresh" /debootstrap/debootstrap --second-stage >>"$log" 2>&1 || made=
-    fi
-    if [ -z "$made" ]; then
+    if ! debootstrap --variant=minbase --arch="$arch" "${foreign[@]}" "$@" "$suite" "$fresh" \
+        "$(chroot_mirror)" >"$log" 2>&1 \
+        || { [ ${#foreign[@]} -gt 0 ] \
+            && ! chroot "$fresh" /debootstrap/debootstrap --second-stage >>"$log" 2>&1; }; then
         tail -20 "$log" >&2
-        rm -rf --one-file-system "$fresh" "$log"
-        return 1
+        exit 1
     fi
     # apt's archives are the cache's, mounted over these.
     rm -f "$fresh"/var/cache/apt/archives/*.deb
-    tar -C "$fresh" -cf "$tarball.part" . && mv "$tarball.part" "$tarball"
-    rm -rf --one-file-system "$fresh" "$log"
-}
+    tar -C "$fresh" -cf "$tarball.part" . && mv "$tarball.part" "$tarball" || exit 1
+)
 
 # The name changes with the script, so that a changed script makes a new system.
 chroot_derived() {
     echo "$1-$(printf '%s' "$2" | sha256sum | cut -c1-12).tar"
 }
 
-chroot_derive() {
-    local tarball=$1 base=$2 archives=$3 script=$4 stale
-    [ -s "$tarball" ] && return 0
-    local fresh
+chroot_derive() (
+    tarball=$1 base=$2 archives=$3 script=$4
+    [ -s "$tarball" ] && exit 0
     fresh=$(mktemp -d /var/tmp/znaibor-derive.XXXXXX)
-    chroot_open "$fresh" "$base" "$archives"
-    if ! chroot_run "$fresh" DEBIAN_FRONTEND=noninteractive bash -euo pipefail -c "$script"; then
-        chroot_close "$fresh"
-        return 1
-    fi
+    trap 'chroot_close "$fresh"' EXIT
+    chroot_open "$fresh" "$base" "$archives" || exit 1
+    chroot_run "$fresh" DEBIAN_FRONTEND=noninteractive bash -euo pipefail -c "$script" || exit 1
     chroot_unmount "$fresh"
     rm -f "$fresh/etc/resolv.conf"
-    tar -C "$fresh" -cf "$tarball.part" . && mv "$tarball.part" "$tarball"
-    chroot_close "$fresh"
+    tar -C "$fresh" -cf "$tarball.part" . && mv "$tarball.part" "$tarball" || exit 1
     # One made from an older script is not used again.
     for stale in "${tarball%-*}"-*.tar; do
         [ "$stale" = "$tarball" ] || rm -f "$stale"
     done
-}
+)
 
 chroot_open() {
     local root=$1 tarball=$2 archives=$3
-    mkdir -p "$root" "$archives/partial"
-    tar -C "$root" -xf "$tarball"
-    # apt downloads as a user of its own, who must reach its folders.
-    chmod 755 "$root"
-    mount -t proc proc "$root/proc"
-    mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev"
-    mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys"
-    mount --bind "$archives" "$root/var/cache/apt/archives"
-    cp /etc/resolv.conf "$root/etc/resolv.conf"
+    mkdir -p "$root" "$archives/partial" &&
+        tar -C "$root" -xf "$tarball" &&
+        # apt downloads as a user of its own, who must reach its folders.
+        chmod 755 "$root" &&
+        mount -t proc proc "$root/proc" &&
+        mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev" &&
+        mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys" &&
+        mount --bind "$archives" "$root/var/cache/apt/archives" &&
+        cp /etc/resolv.conf "$root/etc/resolv.conf"
 }
 
 chroot_bind() {
