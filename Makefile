@@ -5,6 +5,7 @@
 # make test    install what is missing, build and run every test
 # make windows the Windows zip and installer, in build/windows (make windows-test tests them)
 # make web     the browser page, build/web/znaibor-VERSION.html (make web-test tests it)
+# make package-arm64, make package-armhf   the Raspberry Pi packages, in build/arm64 and build/armhf
 # CI sets CI=true, which turns warnings into errors.
 
 PRESET ?= $(if $(filter true,$(CI)),ci,dev)
@@ -17,7 +18,8 @@ export SOURCE_DATE_EPOCH
 endif
 
 .PHONY: run test asan release package windows windows-test windows-bench web web-test bench soak \
-	monkey pictures screenshots format clean
+	monkey pictures screenshots format clean package-arm64 package-armhf test-arm64 test-armhf \
+	cross-package cross-test
 
 # Running needs neither the tests nor what they are built with: a first `make run` installs and
 # builds the game alone; `make test` adds the tests to the same build.
@@ -56,6 +58,31 @@ package:
 	cmake --build --preset release
 	cd build/release && umask 022 && cpack
 	@ls build/release/package/*.deb
+
+# A Raspberry Pi's arm64 and armhf are built in a Debian 12 chroot that holds both architectures'
+# Qt beside this machine's build tools (scripts/cross-chroot, kept in /var/cache/znaibor); the
+# board's programs run here under qemu-user. Its tests are the unit suites, each suite one
+# program run: the end-to-end ones drive this machine's desktop parts, and the random player's
+# rules are the same C++ on every processor; both run on this machine's own build.
+package-arm64 package-armhf: package-%:
+	scripts/install-deps cross
+	scripts/cross-chroot $(MAKE) --no-print-directory cross-package ARCH=$*
+	@ls build/$*/package/*.deb
+
+test-arm64 test-armhf: test-%:
+	scripts/install-deps cross
+	scripts/cross-chroot $(MAKE) --no-print-directory cross-test ARCH=$*
+
+# What the two above run inside the chroot.
+cross-package:
+	cmake --preset $(ARCH) -DZNAIBOR_TESTS=OFF $(MAINTAINER_SETTING) >/dev/null
+	cmake --build --preset $(ARCH)
+	cd build/$(ARCH) && umask 022 && cpack
+
+cross-test:
+	cmake --preset $(ARCH) -DZNAIBOR_TESTS=ON >/dev/null
+	cmake --build --preset $(ARCH)
+	ctest --preset $(ARCH)
 
 # The static Qt for Windows is built once from Debian's source and kept (scripts/windows-qt);
 # WINDOWS_QT=FOLDER builds with the Qt for Windows installed there instead.

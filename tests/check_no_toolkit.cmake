@@ -1,8 +1,18 @@
 # Fails when a test executable that must stand without a toolkit pulls in Qt: TARGET_FILE is the
 # executable, WHAT names what it tests. With SOURCE_DIR, no source there may include Qt either.
-execute_process(COMMAND ldd ${TARGET_FILE} OUTPUT_VARIABLE linked RESULT_VARIABLE status)
+# ldd reads this machine's executables only; a cross-built one's own loader, run by its EMULATOR,
+# lists what it links the same way.
+if(EMULATOR)
+    execute_process(COMMAND ${CMAKE_COMMAND} -E env LD_TRACE_LOADED_OBJECTS=1 ${EMULATOR}
+        ${TARGET_FILE} OUTPUT_VARIABLE linked RESULT_VARIABLE status)
+else()
+    execute_process(COMMAND ldd ${TARGET_FILE} OUTPUT_VARIABLE linked RESULT_VARIABLE status)
+endif()
 if(NOT status EQUAL 0)
-    message(FATAL_ERROR "ldd failed on ${TARGET_FILE}")
+    message(FATAL_ERROR "listing the libraries of ${TARGET_FILE} failed")
+endif()
+if(NOT linked MATCHES "libstdc\\+\\+")
+    message(FATAL_ERROR "the list of linked libraries names not even the C++ library:\n${linked}")
 endif()
 if(linked MATCHES "libQt")
     message(FATAL_ERROR "${WHAT} links Qt:\n${linked}")

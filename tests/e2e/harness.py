@@ -4,6 +4,7 @@
 window manager, a Wayland compositor), the game started on them, real input through XTEST
 (xdotool), and what the X server shows, read back."""
 import os
+import pathlib
 import queue
 import shutil
 import socket
@@ -49,6 +50,13 @@ class Board:
         return (left, top, round(ox + (x + w) * self.factor) - left,
                 round(oy + (y + h) * self.factor) - top)
 
+
+# The pictures of the screens in docs/, drawn off screen in the middle of a game, and the digit
+# keys that reveal the same answers on the real screen; on the big game its question is changed
+# once first.
+DOCS = pathlib.Path(__file__).resolve().parents[2] / "docs"
+PICTURES = [("form1-title.png", ""), ("form2-simple.png", "13"), ("form3-double.png", "15"),
+            ("form4-reverse.png", "125"), ("form5-big-game.png", "14")]
 
 # The game under test; set by main(). The launcher runs it: nothing for the Linux build, Wine for
 # the Windows one.
@@ -452,6 +460,21 @@ class Game:
             time.sleep(0.02)
         raise AssertionError(f"no single window {title!r}; seen {self.titles()}")
 
+    def play_the_pictures(self, check):
+        """Plays each screen to what its picture in docs/ shows, by the keyboard, and calls
+        check with the picture's name there; ends with "Конец работы"."""
+        self.park_pointer()
+        for index, (name, digits) in enumerate(PICTURES):
+            if index == 4:
+                self.click(CHANGE_QUESTION)
+                self.park_pointer()
+            self.key(*digits)
+            check(name)
+            if index < 4:
+                self.key("Return")
+                self.wait_for_title(TITLES[index + 1])
+        self.click(END)
+
     def walk_to(self, index, place=None):
         """Clicks "Далее =>" until screen index opens; a skipped screen fails at once."""
         current = TITLES.index(self.titles()[0])
@@ -521,6 +544,16 @@ class Game:
         data = image.data
         return [[(data[(row * w + col) * 4 + 2], data[(row * w + col) * 4 + 1],
                   data[(row * w + col) * 4]) for col in range(w)] for row in range(h)]
+
+    def image(self, size):
+        """The client area's top left corner of the given size, as a picture (PIL's)."""
+        from PIL import Image  # only the tests that compare pictures need it
+
+
+        left, top, _, _ = self.client_geometry()
+        width, height = size
+        picture = self.root.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
+        return Image.frombytes("RGB", (width, height), picture.data, "raw", "BGRX")
 
     def pixel(self, x, y):
         """The colour at a point of the client area."""
@@ -607,6 +640,16 @@ class Game:
         game just because the pointer rests over it."""
         self.xdotool("mousemove", "1", "1")
 
+    def let_go_of_keyboard(self):
+        """Gives the keyboard to no window, as when the host turns to another program: the game
+        draws no focus mark then."""
+        self.x.set_input_focus(X.NONE, X.RevertToNone, X.CurrentTime)
+        self.x.sync()
+
+    def take_keyboard(self):
+        self.x.set_input_focus(self.window, X.RevertToParent, X.CurrentTime)
+        self.x.sync()
+
     def desktop_close(self):
         """What a window manager does for the close box: WM_DELETE_WINDOW."""
         protocols = self.x.intern_atom("WM_PROTOCOLS")
@@ -618,10 +661,21 @@ class Game:
         self.x.flush()
 
 
+def run_in(root):
+    """Starts the game in the system whose root folder is root, as installed there, through
+    chroot; its runtime folder is one of that system's own."""
+    inside = tempfile.mkdtemp(prefix="znaibor-session-", dir=os.path.join(root, "tmp"))
+    LAUNCHER[:] = ["chroot", root, "/usr/bin/env", "XDG_RUNTIME_DIR=" + inside[len(root):]]
+
+
 def main():
-    """Runs the calling module's tests against the game named on the command line; unittest's
-    own arguments (test names) may follow."""
+    """Runs the calling module's tests against the game named on the command line, after
+    --root ROOT for a game installed in another system; unittest's own arguments (test names)
+    may follow."""
     global BINARY
+    if sys.argv[1] == "--root":
+        run_in(sys.argv[2])
+        del sys.argv[1:3]
     BINARY = os.path.abspath(sys.argv.pop(1))
     try:
         result = unittest.main(module="__main__", exit=False, verbosity=2).result

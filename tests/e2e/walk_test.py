@@ -6,14 +6,17 @@ input through XTEST (xdotool) and reads back what the server shows.
 
     walk_test.py PATH_TO_ZNAIBOR
 """
+import tempfile
 import time
 import unittest
+from pathlib import Path
 
 from Xlib import X
 
 import harness
-from harness import (BIG_SLOT0, CHANGE_QUESTION, CLIENT, DOUBLE_SLOT4, END, END_COLOUR, FILL,
-                     HIDDEN, NAVIGATION, NEXT, ORANGE, REVEALED, SIMPLE_SLOT0, TITLES, Game)
+from harness import (BIG_SLOT0, CHANGE_QUESTION, CLIENT, DOCS, DOUBLE_SLOT4, END, END_COLOUR,
+                     FILL, HIDDEN, NAVIGATION, NEXT, ORANGE, REVEALED, SIMPLE_SLOT0, TITLES,
+                     Game)
 
 # The whole of the X server's one monitor.
 FULL_SCREEN = (0, 0, 1280, 1024)
@@ -110,6 +113,37 @@ class WalkOnTheXServer(unittest.TestCase):
                 self.assertEqual(game.wait_for_client(FULL_SCREEN), FULL_SCREEN)
                 game.send_keys(key, key)
                 game.wait_for_title(TITLES[2])
+    def test_every_screen_shows_as_its_picture_in_docs(self):
+        # Pixel for pixel, once the digits have revealed the answers the picture shows. The
+        # pictures are drawn where no window has the keyboard, so the game lets go of it first:
+        # the focused button's mark is all that would differ.
+        game = self.game
+
+        def check(name):
+            game.let_go_of_keyboard()
+            self.assertShowsPicture(game, name)
+            game.take_keyboard()
+
+        game.play_the_pictures(check)
+        self.assertTrue(game.ended())
+
+    def assertShowsPicture(self, game, name):
+        from PIL import Image, ImageChops
+
+        expected = Image.open(DOCS / name).convert("RGB")
+        deadline = time.monotonic() + 10
+        while True:
+            seen = game.image(expected.size)
+            apart = ImageChops.difference(expected, seen).getbbox()
+            if apart is None:
+                return
+            if time.monotonic() > deadline:
+                break
+            time.sleep(0.05)
+        kept = Path(tempfile.gettempdir()) / f"walk-{name}"
+        seen.save(kept)
+        self.fail(f"{name}: the screen differs from the picture within {apart}; it is kept in "
+                  f"{kept}")
 
     def test_a_double_click_on_next_moves_one_screen(self):
         # The second click lands on the new screen's button: it must press nothing, even on

@@ -27,19 +27,15 @@ from PIL import Image, ImageChops, ImageFilter
 from Xlib import X
 
 import harness
-from harness import (CHANGE_QUESTION, CLIENT, END, NAVIGATION, NEXT, TITLES, Game)
+from harness import CLIENT, DOCS, NAVIGATION, NEXT, TITLES, Game
 
 SOURCE = Path(__file__).resolve().parents[2]
-DOCS = SOURCE / "docs"
 ICON = SOURCE / "assets/icons/znaibor.ico"
 GAME_NAME = "ЗНАЙБОР"
 SETUP_TITLE = "Установка ЗНАЙБОР"
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZNAIBOR"
-PICTURES = Path(tempfile.gettempdir()) / "wine-pictures"
-# Each screen as docs/ shows it, and the digit keys that reveal the same answers there; on the big
-# game its question is changed once first.
-SCREENS = [("form1-title.png", ""), ("form2-simple.png", "13"), ("form3-double.png", "15"),
-           ("form4-reverse.png", "125"), ("form5-big-game.png", "14")]
+# Where the pictures of the boxes and the installer's pages are kept, to be looked at.
+KEPT = Path(tempfile.gettempdir()) / "wine-pictures"
 # Windows draws text through its own rasteriser: edges may differ, places may not. Pixels are
 # compared after a one-pixel blur, and a pixel counts as apart when a channel differs by more than
 # this much; the focus mark, which the pictures lack, is a few hundred pixels.
@@ -68,13 +64,6 @@ def setUpModule():
     SERVER = SessionDisplay()
     manager = harness.WindowManager(SERVER)
     unittest.addModuleCleanup(manager.stop)
-
-
-def screen_image(game, size):
-    left, top, _, _ = game.client_geometry()
-    width, height = size
-    picture = game.root.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
-    return Image.frombytes("RGB", (width, height), picture.data, "raw", "BGRX")
 
 
 def share_apart(expected, seen):
@@ -159,9 +148,9 @@ def settled_picture(program, window, unlike=None, timeout=30.0, where=None):
 
 
 def keep_picture(picture, name):
-    PICTURES.mkdir(exist_ok=True)
-    picture.save(PICTURES / f"{name}.png")
-    print(f"{name}: kept in {PICTURES / name}.png", file=sys.stderr)
+    KEPT.mkdir(exist_ok=True)
+    picture.save(KEPT / f"{name}.png")
+    print(f"{name}: kept in {KEPT / name}.png", file=sys.stderr)
 
 
 def resource(path, kind, name):
@@ -184,7 +173,7 @@ class TheWindowsGameUnderWine(unittest.TestCase):
     def assertLooksAs(self, game, name):
         expected = Image.open(DOCS / name).convert("RGB")
         time.sleep(0.3)
-        seen = screen_image(game, expected.size)
+        seen = game.image(expected.size)
         share = share_apart(expected, seen)
         print(f"{name}: {share:.3%} of the pixels apart", file=sys.stderr)
         if share > SHARE_APART:
@@ -197,20 +186,13 @@ class TheWindowsGameUnderWine(unittest.TestCase):
         # The title at its place and size; Enter to each next screen; the digits reveal; the big
         # game's question changes; each screen is the Linux build's; End leaves with status 0.
         game = self.start()
-        self.assertEqual(game.wait_for_client(CLIENT), CLIENT)
         self.assertEqual(game.wait_for_face(NEXT, NAVIGATION), NAVIGATION)
-        game.park_pointer()
-        for index, (name, digits) in enumerate(SCREENS):
-            if index == 4:
-                game.click(CHANGE_QUESTION)
-                game.park_pointer()
-            game.key(*digits)
+
+        def check(name):
+            self.assertEqual(game.wait_for_client(CLIENT), CLIENT)
             self.assertLooksAs(game, name)
-            if index < 4:
-                game.key("Return")
-                game.wait_for_title(TITLES[index + 1])
-                self.assertEqual(game.wait_for_client(CLIENT), CLIENT)
-        game.click(END)
+
+        game.play_the_pictures(check)
         self.assertTrue(game.ended(10), game.errors())
 
     def test_a_held_enter_presses_once_and_a_held_f11_toggles_once(self):
@@ -252,7 +234,7 @@ class TheWindowsGameUnderWine(unittest.TestCase):
         face = (round(left + (x + 10) * factor), round(top + (y + h / 2) * factor))
         if game.wait_for_pixel(*face, NAVIGATION) != NAVIGATION:
             kept = Path(tempfile.gettempdir()) / "wine-full-screen.png"
-            screen_image(game, (width, height)).save(kept)
+            game.image((width, height)).save(kept)
             self.fail(f"no button where the centred board puts it; the screen is kept in {kept}")
         # No strip of the window's own colour at the sides.
         self.assertNotIn(harness.FILL, {game.pixel(2, height // 2), game.pixel(width - 3, 2),
