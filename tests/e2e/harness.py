@@ -160,15 +160,18 @@ class WindowManager:
 
 class Panel:
     """A dock along the bottom edge of the screen that reserves its height, as a task bar does:
-    the window manager leaves it out of the work area."""
+    the window manager leaves it out of the work area. Black, or the colour (r, g, b) given."""
 
-    def __init__(self, server, height):
+    def __init__(self, server, height, colour=None):
         self.x = xdisplay.Display(server.display)
         screen = self.x.screen()
         width, full = screen.width_in_pixels, screen.height_in_pixels
         atom = self.x.intern_atom
+        pixel = screen.black_pixel
+        if colour:
+            pixel = screen.default_colormap.alloc_color(*(part * 257 for part in colour)).pixel
         self.window = screen.root.create_window(0, full - height, width, height, 0,
-                                                X.CopyFromParent, background_pixel=screen.black_pixel)
+                                                X.CopyFromParent, background_pixel=pixel)
         self.window.change_property(atom("_NET_WM_WINDOW_TYPE"), Xatom.ATOM, 32,
                                     [atom("_NET_WM_WINDOW_TYPE_DOCK")])
         # Where it asked to stand, not where the window manager would place a new window.
@@ -666,6 +669,17 @@ def run_in(root):
     chroot; its runtime folder is one of that system's own."""
     inside = tempfile.mkdtemp(prefix="znaibor-session-", dir=os.path.join(root, "tmp"))
     LAUNCHER[:] = ["chroot", root, "/usr/bin/env", "XDG_RUNTIME_DIR=" + inside[len(root):]]
+
+
+def take_option(name):
+    """The value of the option name given on the command line, taken off it; None where it is
+    not given."""
+    if name not in sys.argv:
+        return None
+    at = sys.argv.index(name)
+    value = sys.argv[at + 1]
+    del sys.argv[at:at + 2]
+    return value
 
 
 def main():

@@ -581,19 +581,10 @@ class TheInstaller(unittest.TestCase):
                         "the started game did not close")
 
 
-def take_option(name):
-    if name not in sys.argv:
-        return None
-    at = sys.argv.index(name)
-    value = sys.argv[at + 1]
-    del sys.argv[at:at + 2]
-    return value
-
-
 if __name__ == "__main__":
     harness.LAUNCHER = ["wine"]
-    SETUP = take_option("--setup")
-    STAGE = take_option("--stage")
-    QT_VERSION = take_option("--qt-version")
-    CONSOLE_HOST = take_option("--console-host")
+    SETUP = harness.take_option("--setup")
+    STAGE = harness.take_option("--stage")
+    QT_VERSION = harness.take_option("--qt-version")
+    CONSOLE_HOST = harness.take_option("--console-host")
     harness.main()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <QMargins>
 #include <QObject>
 #include <string>
 
@@ -37,6 +38,10 @@ public:
     // with windows has no console, an answer or a refusal in a box too.
     static void tell(Telling telling, const std::string &text);
     static std::unique_ptr<Desktop> create();
+    // The frame that shows around a top-level window, in Qt's pixels: Qt's own count, with what
+    // Qt leaves out but the desktop shows counted in, so that a window placed by it lies wholly
+    // where it is put.
+    static QMargins shownFrame(const QWindow &window);
 
     // Whether this game may run: false when another game already runs in this session, which has
     // been asked to come to the front.

@@ -81,7 +81,7 @@ void ScreenHost::screenClosed(game::Screen)
     m_place.moveTopLeft(Stage::placeAsWindow(m_window.get()).client.topLeft());
     m_stage = m_window->inFullScreen() ? Stage::of(m_window.get()) : nullptr;
     if (!Stage::of(m_window.get()) && m_window->windowHandle()) {
-        m_frame = m_window->windowHandle()->frameMargins();
+        m_frame = Desktop::shownFrame(*m_window->windowHandle());
     }
     dismissWindow();
 }
@@ -143,7 +143,7 @@ void ScreenHost::fitOpenWindowToItsFrame()
         || m_window->windowState() != Qt::WindowNoState) {
         return;
     }
-    const QMargins frame = m_window->windowHandle()->frameMargins();
+    const QMargins frame = Desktop::shownFrame(*m_window->windowHandle());
     if (frame != m_frame) {
         m_frame = frame;
         placeOpenWindow();

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "stage.h"
 
+#include "desktop/desktop.h"
 #include "layouts.h"
 #include "screenwindow.h"
 
@@ -27,7 +28,7 @@ void Stage::enterFullScreen(ScreenWindow *screen, QScreen *monitor)
         return;
     }
     const QMargins frame
-        = screen->windowHandle() ? screen->windowHandle()->frameMargins() : QMargins();
+        = screen->windowHandle() ? Desktop::shownFrame(*screen->windowHandle()) : QMargins();
     auto *stage = new Stage(monitor, placeAsWindow(screen), frame, screen->windowState());
     screen->closeOwnWindow();
     stage->take(screen);

@@ -145,3 +145,8 @@ std::unique_ptr<Desktop> Desktop::create()
 {
     return std::make_unique<LinuxDesktop>();
 }
+
+QMargins Desktop::shownFrame(const QWindow &window)
+{
+    return window.frameMargins();
+}

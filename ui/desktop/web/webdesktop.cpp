@@ -4,6 +4,7 @@
 #include "game/texts.h"
 
 #include <cstdio>
+#include <QWindow>
 #include <string>
 
 namespace {
@@ -37,4 +38,9 @@ void Desktop::tell(Telling telling, const std::string &text)
 std::unique_ptr<Desktop> Desktop::create()
 {
     return std::make_unique<WebDesktop>();
+}
+
+QMargins Desktop::shownFrame(const QWindow &window)
+{
+    return window.frameMargins();
 }

@@ -4,8 +4,11 @@
 #include "game/texts.h"
 
 #include <array>
+#include <cmath>
+#include <dwmapi.h>
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QRegularExpression>
 #include <QString>
@@ -207,4 +210,31 @@ void Desktop::tell(Telling telling, const std::string &text)
 std::unique_ptr<Desktop> Desktop::create()
 {
     return std::make_unique<WindowsDesktop>();
+}
+
+QMargins Desktop::shownFrame(const QWindow &window)
+{
+    // Qt leaves the resize borders out of the frame: Windows 10 and 11 compose them invisible,
+    // and they may lie beyond the work area. Where nothing composes the desktop (under Wine,
+    // which draws them itself) they show, and the whole window counts. Off screen there is no
+    // Windows window to ask.
+    BOOL composed = FALSE;
+    if (!window.handle() || QGuiApplication::platformName() != QLatin1String("windows")
+        || FAILED(DwmIsCompositionEnabled(&composed)) || composed) {
+        return window.frameMargins();
+    }
+    const auto hwnd = reinterpret_cast<HWND>(window.winId());
+    RECT whole {};
+    RECT client {};
+    POINT origin {};
+    if (!GetWindowRect(hwnd, &whole) || !GetClientRect(hwnd, &client)
+        || !ClientToScreen(hwnd, &origin)) {
+        return window.frameMargins();
+    }
+    // Windows counts in the monitor's pixels; rounded up, no pixel that shows is left out.
+    const qreal ratio = window.devicePixelRatio();
+    const auto inQtPixels = [ratio](LONG pixels) { return int(std::ceil(pixels / ratio)); };
+    return QMargins(inQtPixels(origin.x - whole.left), inQtPixels(origin.y - whole.top),
+        inQtPixels(whole.right - origin.x - client.right),
+        inQtPixels(whole.bottom - origin.y - client.bottom));
 }
