@@ -30,8 +30,22 @@ std::array<std::optional<Covering>, 3> coveringCache;
 // 4K a new one costs more to touch for the first time than the drawing itself.
 std::optional<QPixmap> spareCovering;
 // The memory the last covering's part of its drawing was decoded into, kept for the next part
-// for the same reason.
+// for the same reason, while a picture still to come may need it.
 std::optional<QImage> spareDecoded;
+// The pictures let go: the walk shows them no more.
+std::array<bool, 3> released {};
+
+// Once every picture still to come has its covering, no part of a drawing is decoded again, but
+// where the monitor changes: the memory a part was decoded into goes.
+void keepDecodedOnlyForPicturesToCome()
+{
+    for (std::size_t index = 0; index < allPictures.size(); ++index) {
+        if (!released[index] && !coveringCache[index]) {
+            return;
+        }
+    }
+    spareDecoded.reset();
+}
 
 void releaseAllAtExit()
 {
@@ -105,18 +119,22 @@ QImage decodePart(QImageReader &reader, const QRect &part)
 
 void releasePicture(Picture which)
 {
-    for (auto &cached : pictureCache[static_cast<std::size_t>(which)]) {
+    const auto index = static_cast<std::size_t>(which);
+    released[index] = true;
+    for (auto &cached : pictureCache[index]) {
         cached.reset();
     }
-    std::optional<Covering> &covering = coveringCache[static_cast<std::size_t>(which)];
+    std::optional<Covering> &covering = coveringCache[index];
     if (covering) {
         spareCovering = std::move(covering->pixmap);
         covering.reset();
     }
+    keepDecodedOnlyForPicturesToCome();
 }
 
 QPixmap coveringPicture(Picture which, QSize area, qreal devicePixelRatio)
 {
+    released[static_cast<std::size_t>(which)] = false;
     std::optional<Covering> &cached = coveringCache[static_cast<std::size_t>(which)];
     if (cached && cached->area == area && cached->devicePixelRatio == devicePixelRatio) {
         return cached->pixmap;
@@ -157,6 +175,7 @@ QPixmap coveringPicture(Picture which, QSize area, qreal devicePixelRatio)
         painter.drawImage(QRectF(part), decoded, QRectF(decoded.rect()));
     }
     cached = Covering {area, devicePixelRatio, covering};
+    keepDecodedOnlyForPicturesToCome();
     return covering;
 }
 
@@ -165,7 +184,9 @@ QPixmap picture(Picture which, qreal magnification)
     // Drawn larger than its own size, on a high-density screen or magnified, the double-size
     // drawing keeps the picture sharp.
     const bool large = qApp->devicePixelRatio() * magnification > 1.0;
-    std::optional<QPixmap> &cached = pictureCache[static_cast<std::size_t>(which)][large ? 1 : 0];
+    const auto index = static_cast<std::size_t>(which);
+    released[index] = false;
+    std::optional<QPixmap> &cached = pictureCache[index][large ? 1 : 0];
     if (!cached) {
         cached = load(which, large);
     }
