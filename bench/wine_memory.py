@@ -26,6 +26,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
 import harness  # noqa: E402
 from harness import TITLES, Game, WindowManager  # noqa: E402
+from verdicts import Verdicts  # noqa: E402
 
 ALLOWANCE_KIB = 8 * 1024
 
@@ -130,15 +131,13 @@ def main():
         manager.stop()
     title, full = median([walk[0] for walk in walks]), median([walk[1] for walk in walks])
     floor, full_floor = median(floors), median(full_floors)
-    extra = title[0] - floor[0]
-    verdict = "ok" if extra <= ALLOWANCE_KIB else "MISSED"
+    verdicts = Verdicts()
     print(f"{'memory under Wine':<24}{'game':>12}{'floor':>12}{'extra':>12}  target")
-    row("title", title, floor, f"<= +8 MiB {verdict}")
-    row("full screen, big game", full, full_floor, "")
-    if verdict != "ok":
-        print("missed: memory on the title")
-        return 1
-    return 0
+    for name, game, floor_figure in (("title", title, floor),
+                                     ("full screen, big game", full, full_floor)):
+        verdict = verdicts.check(f"memory, {name}", game[0] - floor_figure[0] <= ALLOWANCE_KIB)
+        row(name, game, floor_figure, f"<= +8 MiB {verdict}")
+    return verdicts.status()
 
 
 if __name__ == "__main__":
