@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <QApplication>
 #include <QScreen>
-#include <QThreadPool>
 #include <string>
+#if QT_CONFIG(thread)
+#include <QThreadPool>
+#endif
 
 int main(int argc, char *argv[])
 {
@@ -56,7 +58,9 @@ int main(int argc, char *argv[])
     // In full screen Qt splits each large fill and scaling among a thread per core. Waking and
     // joining them cost a seventh of the full-screen walk's processor time, which a small board
     // behind a projector needs more than the milliseconds they save: the work is done in one.
+#if QT_CONFIG(thread)
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+#endif
 
     ScreenHost host;
     host.attach(desktop.get());
