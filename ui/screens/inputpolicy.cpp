@@ -14,7 +14,8 @@
 #include <QWidget>
 
 // - Enter presses the focused button, as Space does; F11 toggles full screen and Escape leaves
-//   it; the digits 1 to 5, on the main row or the keypad, reveal that answer.
+//   it, the display's own where it has one (a browser's for its page); the digits 1 to 5, on the
+//   main row or the keypad, reveal that answer.
 // - A held key acts once. Its repeats are dropped, marked or not: X repeats a held key as a
 //   release and a press with one timestamp, and on a loaded machine Qt leaves them unmarked (a
 //   press stamped with the time of the same key's last release is a repeat; a timestamp of 0,
@@ -159,10 +160,12 @@ bool InputPolicy::handleKey(QObject *watched, QKeyEvent &key)
         }
         return false;
     case KeyAction::ToggleFullScreen:
-        Stage::toggleFullScreen(screen);
+        if (!changeDisplayFullScreen(Desktop::FullScreenChange::Toggle)) {
+            Stage::toggleFullScreen(screen);
+        }
         return true;
     case KeyAction::LeaveFullScreen:
-        if (screen->inFullScreen()) {
+        if (!changeDisplayFullScreen(Desktop::FullScreenChange::Leave) && screen->inFullScreen()) {
             Stage::leaveFullScreen(screen);
         }
         return true;
@@ -174,6 +177,11 @@ bool InputPolicy::handleKey(QObject *watched, QKeyEvent &key)
         return false;
     }
     return false;
+}
+
+bool InputPolicy::changeDisplayFullScreen(Desktop::FullScreenChange change)
+{
+    return m_desktop && m_desktop->changeFullScreen(change);
 }
 
 bool InputPolicy::handleMouse(QObject *watched, QEvent &event)

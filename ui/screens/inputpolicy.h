@@ -2,11 +2,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "desktop/desktop.h"
+
 #include <QObject>
 #include <QtGlobal>
 #include <unordered_map>
 
-class Desktop;
 class QKeyEvent;
 
 // How the game takes the host's keys and clicks, on every screen: one application-wide filter,
@@ -18,8 +19,9 @@ class InputPolicy : public QObject
 
 public:
     explicit InputPolicy(QObject *parent = nullptr);
-    // The desktop that may know better than Qt which presses are repeats.
-    void attach(const Desktop *desktop) { m_desktop = desktop; }
+    // The desktop that may know better than Qt which presses are repeats, and that may give full
+    // screen itself.
+    void attach(Desktop *desktop) { m_desktop = desktop; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -28,10 +30,12 @@ private:
     bool isRepeat(const QKeyEvent &press) const;
     bool handleKey(QObject *watched, QKeyEvent &press);
     bool handleMouse(QObject *watched, QEvent &event);
+    // Whether the desktop took a change of full screen as the display's own.
+    bool changeDisplayFullScreen(Desktop::FullScreenChange change);
 
     // The timestamp of each governed key's last release.
     std::unordered_map<int, quint64> m_lastRelease;
-    const Desktop *m_desktop = nullptr;
+    Desktop *m_desktop = nullptr;
     // Of each open screen, whether it has had a press of its own, and whether the release of
     // the swallowed second half of a double-click is still to come.
     struct Gestures

@@ -133,7 +133,7 @@ void Stage::changeEvent(QEvent *event)
             m_screen->placeControls();
         }
         if (isVisible()) {
-            m_pointer.setHiding(isFullScreen());
+            m_pointer.setHiding(pointerHides());
         }
     }
 }
@@ -142,7 +142,20 @@ void Stage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // In full screen the pointer leaves the projected board once it rests.
-    m_pointer.setHiding(isFullScreen());
+    m_pointer.setHiding(pointerHides());
+}
+
+void Stage::setDisplayFullScreen(bool inFullScreen)
+{
+    m_displayFullScreen = inFullScreen;
+    if (isVisible()) {
+        m_pointer.setHiding(pointerHides());
+    }
+}
+
+bool Stage::pointerHides() const
+{
+    return isFullScreen() && m_displayFullScreen.value_or(true);
 }
 
 void Stage::childEvent(QChildEvent *event)

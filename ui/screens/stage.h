@@ -5,6 +5,7 @@
 #include "restingpointer.h"
 #include "windowplace.h"
 
+#include <optional>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -39,6 +40,10 @@ public:
     // its owner, who closes it.
     void take(ScreenWindow *screen);
     ScreenWindow *screen() const { return m_screen; }
+    // On a display that is the game's whole desktop (a page in its tab) the stage fills the
+    // display in and out of the display's own full screen: the pointer hides at rest only while
+    // the display is in full screen, as the room then sees the board alone.
+    void setDisplayFullScreen(bool inFullScreen);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -51,10 +56,13 @@ private:
     // Full screen on the monitor; place, frame and state are how the screens stood as a window.
     Stage(QScreen *monitor, const WindowPlace &place, const QMargins &frame,
         Qt::WindowStates stateAsWindow);
+    bool pointerHides() const;
 
     QPointer<ScreenWindow> m_screen;
     WindowPlace m_windowPlace;
     QMargins m_frame;
     Qt::WindowStates m_stateAsWindow;
+    // The display's own full screen, where it has one of its own.
+    std::optional<bool> m_displayFullScreen;
     RestingPointer m_pointer {this};
 };
