@@ -23,11 +23,12 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-from PIL import Image, ImageChops, ImageFilter
+from PIL import Image, ImageChops
 from Xlib import X
 
 import harness
 from harness import (CHANGE_QUESTION, CLIENT, END, NAVIGATION, NEXT, TITLES, Game)
+from likeness import CHANNEL_APART, SHARE_APART, share_apart
 
 SOURCE = Path(__file__).resolve().parents[2]
 DOCS = SOURCE / "docs"
@@ -40,11 +41,6 @@ PICTURES = Path(tempfile.gettempdir()) / "wine-pictures"
 # game its question is changed once first.
 SCREENS = [("form1-title.png", ""), ("form2-simple.png", "13"), ("form3-double.png", "15"),
            ("form4-reverse.png", "125"), ("form5-big-game.png", "14")]
-# Windows draws text through its own rasteriser: edges may differ, places may not. Pixels are
-# compared after a one-pixel blur, and a pixel counts as apart when a channel differs by more than
-# this much; the focus mark, which the pictures lack, is a few hundred pixels.
-CHANNEL_APART = 64
-SHARE_APART = 0.003
 SETUP = None
 STAGE = None
 QT_VERSION = None
@@ -75,16 +71,6 @@ def screen_image(game, size):
     width, height = size
     picture = game.root.get_image(left, top, width, height, X.ZPixmap, 0xFFFFFFFF)
     return Image.frombytes("RGB", (width, height), picture.data, "raw", "BGRX")
-
-
-def share_apart(expected, seen):
-    blur = ImageFilter.BoxBlur(1)
-    difference = ImageChops.difference(expected.filter(blur), seen.filter(blur))
-    channels = difference.split()
-    apart = channels[0].point(lambda v: 255 if v > CHANNEL_APART else 0)
-    for channel in channels[1:]:
-        apart = ImageChops.lighter(apart, channel.point(lambda v: 255 if v > CHANNEL_APART else 0))
-    return apart.histogram()[255] / (expected.width * expected.height)
 
 
 def wait_until(condition, timeout=10.0):

@@ -4,7 +4,9 @@
 
 #include "desktop/desktop.h"
 
+#include <optional>
 #include <QObject>
+#include <QPointF>
 #include <QtGlobal>
 #include <unordered_map>
 
@@ -32,6 +34,8 @@ private:
     bool handleMouse(QObject *watched, QEvent &event);
     // Whether the desktop took a change of full screen as the display's own.
     bool changeDisplayFullScreen(Desktop::FullScreenChange change);
+    // Whether a press stands where the last one did, as the second of a double-click would.
+    bool nearLastPress(QPointF at) const;
 
     // The timestamp of each governed key's last release.
     std::unordered_map<int, quint64> m_lastRelease;
@@ -44,4 +48,6 @@ private:
         bool swallowRelease = false;
     };
     std::unordered_map<const QObject *, Gestures> m_gestures;
+    // Where the last press on any screen was, on the desktop.
+    std::optional<QPointF> m_lastPressAt;
 };
