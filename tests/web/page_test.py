@@ -12,6 +12,7 @@ screenshots.
 The page is BUILD_FOLDER/znaibor-VERSION.html, VERSION as the build has it; the screenshots
 are left in BUILD_FOLDER/page-test/.
 """
+import re
 import sys
 import time
 import unittest
@@ -560,6 +561,27 @@ class WhatScreenReadersAreTold(PageTest):
         for hidden in SIMPLE_ANSWERS[:2] + SIMPLE_ANSWERS[3:]:
             self.assertNotIn(hidden, " ".join(seen))
         self.assertNoErrors()
+
+
+class ThePageCarriesItsLicences(unittest.TestCase):
+    def test_what_the_page_is_built_from_stands_at_its_top_and_beside_it(self):
+        # Qt's platform for the browser, built in, is under the GNU GPL 3 only, and so is the
+        # page as it is handed out: a comment at its top says what it is built from, where the
+        # source of each part is, and holds every licence, the same text as LICENSES.txt
+        # beside it; the template's own MIT header does not stand in it.
+        text = PAGE.read_text(encoding="utf-8")
+        top = re.match(r"<!doctype html>\n<!--\n(.*?)\n-->\n<html", text, re.DOTALL)
+        self.assertTrue(top, text[:200])
+        licences = top.group(1)
+        self.assertEqual(licences, (PAGE.parent / "LICENSES.txt").read_text(encoding="utf-8"))
+        for part in ["GNU GPL версии 3", "GNU GENERAL PUBLIC LICENSE", "Version 3, 29 June 2007",
+                     "apt-get source qt6-base=", "==== Qt: LGPL-3.0-only ====",
+                     "==== Qt: freetype ====", "==== Qt: harfbuzz-ng ====", "==== Qt: libjpeg ====",
+                     "SIL OPEN FONT LICENSE", "Bitstream Vera", "The Emscripten Authors",
+                     "Rich Felker"]:
+            self.assertIn(part, licences)
+        self.assertNotIn("==== Qt: dejayvu ====", licences)
+        self.assertNotIn("SPDX-License-Identifier", text[:top.end() + 1000])
 
 
 class PageSaysWhyItCannotPlay(unittest.TestCase):
