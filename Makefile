@@ -4,7 +4,8 @@
 # make run     install what is missing, build and start the game
 # make test    install what is missing, build and run every test
 # make windows the Windows zip and installer, in build/windows (make windows-test tests them)
-# make web     the browser page, build/web/znaibor-VERSION.html (make web-test tests it)
+# make web     the browser page, build/web/znaibor-VERSION.html (make web-test tests it, make
+#              web-bench measures it)
 # CI sets CI=true, which turns warnings into errors.
 
 PRESET ?= $(if $(filter true,$(CI)),ci,dev)
@@ -16,8 +17,8 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: run test asan release package windows windows-test windows-bench web web-test bench soak \
-	monkey pictures screenshots format clean
+.PHONY: run test asan release package windows windows-test windows-bench web web-test web-bench \
+	bench soak monkey pictures screenshots format clean
 
 # Running needs neither the tests nor what they are built with: a first `make run` installs and
 # builds the game alone; `make test` adds the tests to the same build.
@@ -100,6 +101,10 @@ web-test:
 	scripts/install-deps web
 	$(call WEB_BUILD,-DZNAIBOR_TESTS=ON,&& ctest --preset web)
 	/usr/bin/python3 tests/web/page_test.py build/web
+
+# The page's size, and its first paint from the file over several cold loads.
+web-bench: web
+	/usr/bin/python3 bench/page.py build/web
 
 bench: release
 	/usr/bin/python3 bench/run.py build/release
