@@ -103,6 +103,32 @@ WakeLock.prototype.request = function (...how) {
 };
 """
 HELD_LOCKS = "return wakeLocks.filter(lock => lock && !lock.released).length"
+# What each frame shows before the game's first paint: the page's ground, its text, its pictures
+# and the ground of each window Qt shows.
+WATCH_FRAMES = """
+window.framesBeforePaint = [];
+const put = CanvasRenderingContext2D.prototype.putImageData;
+CanvasRenderingContext2D.prototype.putImageData = function (...how) {
+    window.painted = true;
+    return put.apply(this, how);
+};
+const look = () => {
+    if (window.painted) {
+        return;
+    }
+    const root = document.getElementById("qt-shadow-container")?.shadowRoot;
+    const windows = [...(root?.querySelectorAll(".qt-window") ?? [])]
+        .filter(window => window.style.display !== "none");
+    framesBeforePaint.push({
+        ground: document.body ? getComputedStyle(document.body).backgroundColor : "",
+        text: document.body?.innerText.trim() ?? "",
+        pictures: document.querySelectorAll("img, svg, video").length,
+        windowGrounds: windows.map(window => getComputedStyle(window).backgroundColor),
+    });
+    requestAnimationFrame(look);
+};
+requestAnimationFrame(look);
+"""
 # What the page lets move: the document's scroll, and the zoom of a pinch or a double tap.
 MOVED = "return [scrollX, scrollY, visualViewport.scale, visualViewport.pageLeft, " \
         "visualViewport.pageTop]"
@@ -252,6 +278,20 @@ class ThePagePlays(PageTest):
         self.assertNotIn(FILL, corners)
         self.assertNoErrors()
         self.page.save(SHOT_NAMES[0], shot)
+
+    def test_until_the_first_paint_the_page_shows_its_fill_alone(self):
+        # Frame by frame from the start until the game first paints, nothing but the design's
+        # fill shows: no text, no window's own ground, no logo.
+        self.browser.before_each_page(WATCH_FRAMES)
+        self.page.open()
+        frames = self.browser.wait_for("the first paint", lambda: self.browser.script(
+            "return window.painted && framesBeforePaint"))
+        self.assertTrue(frames, "no frame came before the first paint")
+        clear = "rgba(0, 0, 0, 0)"
+        for frame in frames:
+            self.assertEqual(frame, {"ground": "rgb(0, 128, 128)", "text": "", "pictures": 0,
+                                     "windowGrounds": [clear] * len(frame["windowGrounds"])})
+        self.assertNoErrors()
 
     def test_keys_play_the_five_screens_and_the_browser_does_nothing_with_them(self):
         # Enter presses the focused button; Tab moves the focus along the tab order and

@@ -119,8 +119,7 @@ void ScreenHost::screenOpened(game::Screen screen)
     } else if (m_desktop && m_desktop->isWholeDisplay()) {
         // The display is the monitor: the screens take turns on the stage from the first one on.
         // It begins out of full screen: a browser fills the monitor only once the host asks.
-        Stage::enterFullScreen(window, QGuiApplication::primaryScreen());
-        Stage::of(window)->setDisplayFullScreen(false);
+        Stage::enterWholeDisplay(window, QGuiApplication::primaryScreen());
     } else {
         window->setWindowState(m_maximised ? Qt::WindowMaximized : Qt::WindowNoState);
         window->setVisible(true);
