@@ -398,14 +398,16 @@ class ThePagePlays(PageTest):
         self.assertNoErrors()
 
     def test_one_gesture_moves_one_screen(self):
-        # The second click of a double-click, the second tap of a double tap and a held Enter's
-        # repeats land on the screen the first one opened: they press nothing there.
+        # The second click of a double-click, the second tap of a double tap and the repeats of
+        # a held Enter or Space land on the screen the first one opened: they press nothing
+        # there.
         self.browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {
             "enabled": True, "maxTouchPoints": 5})
         gestures = {
             "a double-click": lambda point: self.browser.click(point, count=2),
             "a double tap": lambda point: self.browser.tap(point, count=2),
             "Enter held through 8 repeats": lambda point: self.browser.key("Enter", repeats=8),
+            "Space held through 8 repeats": lambda point: self.browser.key("Space", repeats=8),
         }
         for name, gesture in gestures.items():
             with self.subTest(name):
