@@ -17,7 +17,8 @@ file(READ ${LICENCES} LICENCES_TEXT)
 foreach(breaker "-->" "--!>" "<!--")
     string(FIND "${LICENCES_TEXT}" "${breaker}" at)
     if(NOT at EQUAL -1)
-        message(FATAL_ERROR "${LICENCES} holds \"${breaker}\" at ${at}: it cannot stand in a comment")
+        message(FATAL_ERROR
+            "${LICENCES} holds \"${breaker}\" at ${at}: it cannot stand in a comment")
     endif()
 endforeach()
 # An SVG is text: percent-encoded, it needs no base64.
