@@ -4,7 +4,8 @@
 # make run     install what is missing, build and start the game
 # make test    install what is missing, build and run every test
 # make windows the Windows zip and installer, in build/windows (make windows-test tests them)
-# make web     the browser page, build/web/znaibor-VERSION.html (make web-test tests it)
+# make web     the browser page, build/web/znaibor-VERSION.html (make web-test tests it, make
+#              web-bench measures it)
 # make package-arm64, make package-armhf   the Raspberry Pi packages, in build/arm64 and build/armhf
 # CI sets CI=true, which turns warnings into errors.
 
@@ -17,9 +18,9 @@ ifneq ($(SOURCE_DATE_EPOCH),)
 export SOURCE_DATE_EPOCH
 endif
 
-.PHONY: run test asan release package windows windows-test windows-bench web web-test bench soak \
-	monkey pictures screenshots format clean package-arm64 package-armhf test-arm64 test-armhf \
-	cross-package cross-test
+.PHONY: run test asan release package windows windows-test windows-bench web web-test web-bench \
+	bench soak monkey pictures screenshots format clean package-arm64 package-armhf test-arm64 \
+	test-armhf cross-package cross-test
 
 # Running needs neither the tests nor what they are built with: a first `make run` installs and
 # builds the game alone; `make test` adds the tests to the same build.
@@ -127,6 +128,10 @@ web-test:
 	scripts/install-deps web
 	$(call WEB_BUILD,-DZNAIBOR_TESTS=ON,&& ctest --preset web)
 	/usr/bin/python3 tests/web/page_test.py build/web
+
+# The page's size, and its first paint from the file over several cold loads.
+web-bench: web
+	/usr/bin/python3 bench/page.py build/web
 
 bench: release
 	/usr/bin/python3 bench/run.py build/release

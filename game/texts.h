@@ -78,6 +78,13 @@ inline constexpr std::string_view tooFewColours
     = "дисплей передаёт лишь %1 бит на точку, а игре нужно не меньше 16";
 inline constexpr std::string_view noWindowsDisplay = "Windows не дала игре дисплея для окна";
 inline constexpr std::string_view noPageScreen = "страница не дала игре места для рисования";
+// The page a game in the browser leaves behind: its tab cannot be closed by the game.
+inline constexpr std::string_view gameOverInPage
+    = "Игра окончена. Чтобы начать её заново, нажмите F5.";
+inline constexpr std::string_view awakeRefusedInPage
+    = "браузер не держит экран включённым; игра идёт, но экран может погаснуть";
+// The hidden button of the browser's page that lets screen readers see the game.
+inline constexpr std::string_view screenReaderSwitch = "Включить чтение с экрана";
 // What Qt itself found, after the reason.
 inline constexpr std::string_view qtFound = "%1 (Qt: %2)";
 inline constexpr std::string_view alreadyRunning

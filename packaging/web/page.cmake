@@ -1,13 +1,24 @@
-# Writes the page: TEMPLATE with the game's script GAME written into it and the icon ICON as a
-# data address, to OUTPUT.
+# Writes the page: TEMPLATE with the game's script GAME written into it, the icon ICON as a data
+# address and the licences LICENCES in a comment at its top, to OUTPUT. The template's own
+# licence header, which is the template's and not the page's, is left out.
 file(READ ${TEMPLATE} template)
+string(REGEX REPLACE "<!-- SPDX-[^\n]*-->\n" "" template "${template}")
 file(READ ${GAME} GAME_SCRIPT)
 # Inside a <script> element the page's parser ends the script at the first "</script", and reads
-# "<!--" as the start of an old-style escape: the game's script must hold neither.
+# "<!--" as the start of an old-style escape: the game's script must hold neither. A comment
+# ends at the first "-->" (or "--!>"), and may not hold another's start.
 foreach(breaker "</script" "<!--")
     string(FIND "${GAME_SCRIPT}" "${breaker}" at)
     if(NOT at EQUAL -1)
         message(FATAL_ERROR "${GAME} holds \"${breaker}\" at ${at}: it cannot stand in a page")
+    endif()
+endforeach()
+file(READ ${LICENCES} LICENCES_TEXT)
+foreach(breaker "-->" "--!>" "<!--")
+    string(FIND "${LICENCES_TEXT}" "${breaker}" at)
+    if(NOT at EQUAL -1)
+        message(FATAL_ERROR
+            "${LICENCES} holds \"${breaker}\" at ${at}: it cannot stand in a comment")
     endif()
 endforeach()
 # An SVG is text: percent-encoded, it needs no base64.

@@ -23,11 +23,12 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
-from PIL import Image, ImageChops, ImageFilter
+from PIL import Image, ImageChops
 from Xlib import X
 
 import harness
 from harness import CLIENT, DOCS, NAVIGATION, NEXT, TITLES, Game
+from likeness import CHANNEL_APART, SHARE_APART, share_apart
 
 SOURCE = Path(__file__).resolve().parents[2]
 ICON = SOURCE / "assets/icons/znaibor.ico"
@@ -36,11 +37,6 @@ SETUP_TITLE = "Установка ЗНАЙБОР"
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZNAIBOR"
 # Where the pictures of the boxes and the installer's pages are kept, to be looked at.
 KEPT = Path(tempfile.gettempdir()) / "wine-pictures"
-# Windows draws text through its own rasteriser: edges may differ, places may not. Pixels are
-# compared after a one-pixel blur, and a pixel counts as apart when a channel differs by more than
-# this much; the focus mark, which the pictures lack, is a few hundred pixels.
-CHANNEL_APART = 64
-SHARE_APART = 0.003
 SETUP = None
 STAGE = None
 QT_VERSION = None
@@ -66,14 +62,6 @@ def setUpModule():
     unittest.addModuleCleanup(manager.stop)
 
 
-def share_apart(expected, seen):
-    blur = ImageFilter.BoxBlur(1)
-    difference = ImageChops.difference(expected.filter(blur), seen.filter(blur))
-    channels = difference.split()
-    apart = channels[0].point(lambda v: 255 if v > CHANNEL_APART else 0)
-    for channel in channels[1:]:
-        apart = ImageChops.lighter(apart, channel.point(lambda v: 255 if v > CHANNEL_APART else 0))
-    return apart.histogram()[255] / (expected.width * expected.height)
 
 
 def wait_until(condition, timeout=10.0):

@@ -81,6 +81,23 @@ void Driver::clickAt(QPoint globalPos)
     }
 }
 
+void Driver::tapAt(QPoint globalPos)
+{
+    static QPointingDevice *const touchScreen = QTest::createTouchDevice();
+    // Each touch is a point of its own, as a browser numbers them.
+    static int touch = 0;
+    ++touch;
+    QWindow *target = windowAt(globalPos);
+    if (!target) {
+        return;
+    }
+    QTest::touchEvent(target, touchScreen).press(touch, target->mapFromGlobal(globalPos), target);
+    // The press may have replaced the window; the release goes to whatever is there now.
+    if (QWindow *now = windowAt(globalPos)) {
+        QTest::touchEvent(now, touchScreen).release(touch, now->mapFromGlobal(globalPos), now);
+    }
+}
+
 void Driver::doubleClickAt(QPoint globalPos)
 {
     clickAt(globalPos);

@@ -26,6 +26,10 @@ public:
     void doubleClickAt(QPoint globalPos);
     // A press and release at a desktop position, delivered to whatever window is there.
     void clickAt(QPoint globalPos);
+    // A finger's tap at a desktop position, on a touch screen, delivered as clickAt() is: Qt
+    // makes a click of it. Stamped on the real clock, as Qt stamps what QTest touches; each tap
+    // is a touch point of its own.
+    void tapAt(QPoint globalPos);
 
     void keyPress(
         int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier, bool autoRepeat = false);

@@ -203,6 +203,23 @@ TEST_F(HostTest, aFreshClickRightAfterAScreenChangeIsTakenAtOnce)
     EXPECT_EQ(window()->screen(), Screen::DoubleGame);
 }
 
+TEST_F(HostTest, aQuickTapElsewhereOnANewScreenIsTakenAndADoubleTapMovesOneScreen)
+{
+    // Qt takes any two quick taps on a touch screen for a double tap, wherever they land: the
+    // first tap on a new screen, on an answer right after "Далее =>", still reveals it, while
+    // the second tap of a double tap on "Далее =>" presses nothing on the next screen.
+    driver.tapAt(button("Command1")->mapToGlobal(QPoint(20, 20)));
+    ASSERT_EQ(window()->screen(), Screen::SimpleGame);
+    driver.tapAt(button("Command3")->mapToGlobal(QPoint(50, 20)));
+    EXPECT_FALSE(button("Command3")->text().isEmpty());
+    driver.pause();
+    const QPoint next = button("Command1")->mapToGlobal(QPoint(20, 20));
+    driver.tapAt(next);
+    driver.tapAt(next);
+    settle();
+    EXPECT_EQ(window()->screen(), Screen::DoubleGame);
+}
+
 TEST_F(HostTest, aDoubleClickOnAnAnswerRevealsItAndStays)
 {
     // A double-click begun on the screen itself is two presses of that screen's button.

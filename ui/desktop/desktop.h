@@ -11,8 +11,8 @@ class QKeyEvent;
 class QWindow;
 
 // What the game asks of the desktop it runs on beyond what Qt does. Each platform has its own
-// implementation, chosen when the game is built: linux/ (X, Wayland, the session bus) and
-// windows/.
+// implementation, chosen when the game is built: linux/ (X, Wayland, the session bus), windows/
+// and web/ (a page in a browser).
 class Desktop : public QObject
 {
     Q_OBJECT
@@ -62,9 +62,27 @@ public:
         return false;
     }
 
+    // Whether the game's windows are the whole display, as a page is in its browser tab: the
+    // screens stand on the stage, filling it, from the first one on, and the display begins out
+    // of full screen.
+    virtual bool isWholeDisplay() const { return false; }
+    enum class FullScreenChange { Toggle, Leave };
+    // F11 and Escape where full screen is the display's own to give, as only the browser can
+    // fill the monitor with its page: asks for it and says true. False where the game's stage
+    // goes full screen itself.
+    virtual bool changeFullScreen(FullScreenChange change)
+    {
+        Q_UNUSED(change);
+        return false;
+    }
+    // The game is over and the display outlives it, as a page stays open: says so there.
+    virtual void sayGameOver() { }
+
 Q_SIGNALS:
     void comeForwardRequested();
     void watchedWindowDestroyed();
     // The session asks the game to end, and to leave with this status.
     void endRequested(int status);
+    // The display's own full screen began or ended (isWholeDisplay()), whoever asked.
+    void fullScreenChanged(bool inFullScreen);
 };

@@ -9,12 +9,15 @@
 
 #include <algorithm>
 #include <array>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleHints>
 #include <QWidget>
 
 // - Enter presses the focused button, as Space does; F11 toggles full screen and Escape leaves
-//   it; the digits 1 to 5, on the main row or the keypad, reveal that answer.
+//   it, the display's own where it has one (a browser's for its page); the digits 1 to 5, on the
+//   main row or the keypad, reveal that answer.
 // - A held key acts once. Its repeats are dropped, marked or not: X repeats a held key as a
 //   release and a press with one timestamp, and on a loaded machine Qt leaves them unmarked (a
 //   press stamped with the time of the same key's last release is a repeat; a timestamp of 0,
@@ -159,10 +162,12 @@ bool InputPolicy::handleKey(QObject *watched, QKeyEvent &key)
         }
         return false;
     case KeyAction::ToggleFullScreen:
-        Stage::toggleFullScreen(screen);
+        if (!changeDisplayFullScreen(Desktop::FullScreenChange::Toggle)) {
+            Stage::toggleFullScreen(screen);
+        }
         return true;
     case KeyAction::LeaveFullScreen:
-        if (screen->inFullScreen()) {
+        if (!changeDisplayFullScreen(Desktop::FullScreenChange::Leave) && screen->inFullScreen()) {
             Stage::leaveFullScreen(screen);
         }
         return true;
@@ -174,6 +179,22 @@ bool InputPolicy::handleKey(QObject *watched, QKeyEvent &key)
         return false;
     }
     return false;
+}
+
+bool InputPolicy::nearLastPress(QPointF at) const
+{
+    if (!m_lastPressAt) {
+        return true;
+    }
+    // As far as Qt lets the second press of a double-click or a double tap stand from the first.
+    const QStyleHints *hints = QGuiApplication::styleHints();
+    const int reach = std::max(hints->mouseDoubleClickDistance(), hints->touchDoubleTapDistance());
+    return qAbs(at.x() - m_lastPressAt->x()) <= reach && qAbs(at.y() - m_lastPressAt->y()) <= reach;
+}
+
+bool InputPolicy::changeDisplayFullScreen(Desktop::FullScreenChange change)
+{
+    return m_desktop && m_desktop->changeFullScreen(change);
 }
 
 bool InputPolicy::handleMouse(QObject *watched, QEvent &event)
@@ -188,19 +209,23 @@ bool InputPolicy::handleMouse(QObject *watched, QEvent &event)
             screen, &QObject::destroyed, this, [this](QObject *gone) { m_gestures.erase(gone); });
     }
     Gestures &seen = gestures->second;
+    const QPointF at = static_cast<const QMouseEvent &>(event).globalPosition();
     switch (event.type()) {
     case QEvent::MouseButtonPress:
         seen.freshPressSeen = true;
+        m_lastPressAt = at;
         return false;
-    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonDblClick: {
         // Qt turns the second press of a double-click into this event. Before any press of the
-        // screen's own, it can only belong to the click that opened the screen.
-        if (!seen.freshPressSeen) {
-            seen.freshPressSeen = true;
-            seen.swallowRelease = true;
-            return true;
-        }
-        return false;
+        // screen's own, it belongs to the click that opened the screen if it lands where that
+        // one did: on a touch screen Qt takes any two quick taps for a double tap, wherever
+        // they land, and a tap elsewhere is the host's next one.
+        const bool secondHalf = !seen.freshPressSeen && nearLastPress(at);
+        seen.freshPressSeen = true;
+        m_lastPressAt = at;
+        seen.swallowRelease = secondHalf;
+        return secondHalf;
+    }
     case QEvent::MouseButtonRelease:
         if (seen.swallowRelease) {
             seen.swallowRelease = false;

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "desktop/desktop.h"
+
+#include <optional>
 #include <QObject>
+#include <QPointF>
 #include <QtGlobal>
 #include <unordered_map>
 
-class Desktop;
 class QKeyEvent;
 
 // How the game takes the host's keys and clicks, on every screen: one application-wide filter,
@@ -18,8 +21,9 @@ class InputPolicy : public QObject
 
 public:
     explicit InputPolicy(QObject *parent = nullptr);
-    // The desktop that may know better than Qt which presses are repeats.
-    void attach(const Desktop *desktop) { m_desktop = desktop; }
+    // The desktop that may know better than Qt which presses are repeats, and that may give full
+    // screen itself.
+    void attach(Desktop *desktop) { m_desktop = desktop; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -28,10 +32,14 @@ private:
     bool isRepeat(const QKeyEvent &press) const;
     bool handleKey(QObject *watched, QKeyEvent &press);
     bool handleMouse(QObject *watched, QEvent &event);
+    // Whether the desktop took a change of full screen as the display's own.
+    bool changeDisplayFullScreen(Desktop::FullScreenChange change);
+    // Whether a press stands where the last one did, as the second of a double-click would.
+    bool nearLastPress(QPointF at) const;
 
     // The timestamp of each governed key's last release.
     std::unordered_map<int, quint64> m_lastRelease;
-    const Desktop *m_desktop = nullptr;
+    Desktop *m_desktop = nullptr;
     // Of each open screen, whether it has had a press of its own, and whether the release of
     // the swallowed second half of a double-click is still to come.
     struct Gestures
@@ -40,4 +48,6 @@ private:
         bool swallowRelease = false;
     };
     std::unordered_map<const QObject *, Gestures> m_gestures;
+    // Where the last press on any screen was, on the desktop.
+    std::optional<QPointF> m_lastPressAt;
 };

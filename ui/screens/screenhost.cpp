@@ -46,6 +46,11 @@ void ScreenHost::attach(Desktop *desktop)
     connect(desktop, &Desktop::comeForwardRequested, this, &ScreenHost::bringForward);
     connect(desktop, &Desktop::watchedWindowDestroyed, this, [this] { m_walk.closeOpenScreen(); });
     connect(desktop, &Desktop::endRequested, this, &ScreenHost::endWithStatus);
+    connect(desktop, &Desktop::fullScreenChanged, this, [this](bool inFullScreen) {
+        if (Stage *stage = m_window ? Stage::of(m_window.get()) : nullptr) {
+            stage->setDisplayFullScreen(inFullScreen);
+        }
+    });
 }
 
 void ScreenHost::endWithStatus(int status)
@@ -111,6 +116,10 @@ void ScreenHost::screenOpened(game::Screen screen)
     });
     if (m_stage) {
         m_stage->take(window);
+    } else if (m_desktop && m_desktop->isWholeDisplay()) {
+        // The display is the monitor: the screens take turns on the stage from the first one on.
+        // It begins out of full screen: a browser fills the monitor only once the host asks.
+        Stage::enterWholeDisplay(window, QGuiApplication::primaryScreen());
     } else {
         window->setWindowState(m_maximised ? Qt::WindowMaximized : Qt::WindowNoState);
         window->setVisible(true);
@@ -181,6 +190,7 @@ void ScreenHost::programEnded()
     dismissLastWindow();
     if (m_desktop) {
         m_desktop->letSleep();
+        m_desktop->sayGameOver();
     }
     QCoreApplication::exit(m_exitStatus);
 }

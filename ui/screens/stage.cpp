@@ -29,11 +29,25 @@ void Stage::enterFullScreen(ScreenWindow *screen, QScreen *monitor)
     }
     const QMargins frame
         = screen->windowHandle() ? Desktop::shownFrame(*screen->windowHandle()) : QMargins();
-    auto *stage = new Stage(monitor, placeAsWindow(screen), frame, screen->windowState());
+    (new Stage(monitor, placeAsWindow(screen), frame, screen->windowState()))->standOn(screen);
+}
+
+void Stage::enterWholeDisplay(ScreenWindow *screen, QScreen *display)
+{
+    // Such a display draws no frame, and a framed window's own ground would show there until
+    // the first paint, where the page's ground should.
+    auto *stage = new Stage(display, placeAsWindow(screen), QMargins(), Qt::WindowNoState,
+        Qt::Window | Qt::FramelessWindowHint);
+    stage->m_displayFullScreen = false;
+    stage->standOn(screen);
+}
+
+void Stage::standOn(ScreenWindow *screen)
+{
     screen->closeOwnWindow();
-    stage->take(screen);
-    stage->show();
-    stage->activateWindow();
+    take(screen);
+    show();
+    activateWindow();
 }
 
 void Stage::leaveFullScreen(ScreenWindow *screen)
@@ -83,8 +97,9 @@ WindowPlace Stage::placeAsWindow(const ScreenWindow *screen)
 }
 
 Stage::Stage(QScreen *monitor, const WindowPlace &place, const QMargins &frame,
-    Qt::WindowStates stateAsWindow)
-    : m_windowPlace(place)
+    Qt::WindowStates stateAsWindow, Qt::WindowFlags flags)
+    : QWidget(nullptr, flags)
+    , m_windowPlace(place)
     , m_frame(frame)
     , m_stateAsWindow(stateAsWindow & Qt::WindowMaximized)
 {
@@ -136,7 +151,7 @@ void Stage::changeEvent(QEvent *event)
             m_screen->placeControls();
         }
         if (isVisible()) {
-            m_pointer.setHiding(isFullScreen());
+            m_pointer.setHiding(pointerHides());
         }
     }
 }
@@ -145,7 +160,20 @@ void Stage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     // In full screen the pointer leaves the projected board once it rests.
-    m_pointer.setHiding(isFullScreen());
+    m_pointer.setHiding(pointerHides());
+}
+
+void Stage::setDisplayFullScreen(bool inFullScreen)
+{
+    m_displayFullScreen = inFullScreen;
+    if (isVisible()) {
+        m_pointer.setHiding(pointerHides());
+    }
+}
+
+bool Stage::pointerHides() const
+{
+    return isFullScreen() && m_displayFullScreen.value_or(true);
 }
 
 void Stage::childEvent(QChildEvent *event)

@@ -5,6 +5,7 @@
 #include "restingpointer.h"
 #include "windowplace.h"
 
+#include <optional>
 #include <QPointer>
 #include <QRect>
 #include <QWidget>
@@ -28,6 +29,9 @@ public:
     // The screen moves onto a new stage, full screen on the monitor; a stage the window manager
     // took out of full screen is made full screen again.
     static void enterFullScreen(ScreenWindow *screen, QScreen *monitor);
+    // The screen moves onto a new stage filling a display that is the game's whole desktop (a
+    // page in its tab), out of the display's own full screen.
+    static void enterWholeDisplay(ScreenWindow *screen, QScreen *display);
     // Escape: the screen goes back to a window of its own, where and as it stood before.
     static void leaveFullScreen(ScreenWindow *screen);
     // The stage the screen stands on; nullptr in a window.
@@ -39,6 +43,10 @@ public:
     // its owner, who closes it.
     void take(ScreenWindow *screen);
     ScreenWindow *screen() const { return m_screen; }
+    // On a display that is the game's whole desktop (a page in its tab) the stage fills the
+    // display in and out of the display's own full screen: the pointer hides at rest only while
+    // the display is in full screen, as the room then sees the board alone.
+    void setDisplayFullScreen(bool inFullScreen);
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -50,11 +58,16 @@ protected:
 private:
     // Full screen on the monitor; place, frame and state are how the screens stood as a window.
     Stage(QScreen *monitor, const WindowPlace &place, const QMargins &frame,
-        Qt::WindowStates stateAsWindow);
+        Qt::WindowStates stateAsWindow, Qt::WindowFlags flags = {});
+    // Takes the screen from its own window and shows, active.
+    void standOn(ScreenWindow *screen);
+    bool pointerHides() const;
 
     QPointer<ScreenWindow> m_screen;
     WindowPlace m_windowPlace;
     QMargins m_frame;
     Qt::WindowStates m_stateAsWindow;
+    // The display's own full screen, where it has one of its own.
+    std::optional<bool> m_displayFullScreen;
     RestingPointer m_pointer {this};
 };
