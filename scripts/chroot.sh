@@ -12,7 +12,10 @@
 #   chroot_derived PREFIX SCRIPT                 names a tarball made with SCRIPT: PREFIX-KEY.tar
 #   chroot_derive TARBALL BASE ARCHIVES SCRIPT   makes TARBALL from BASE with SCRIPT run inside,
 #                                                unless it is there, and drops its older siblings
-#   chroot_open ROOT TARBALL ARCHIVES            unpacks TARBALL into ROOT and mounts what it needs
+#   chroot_open ROOT TARBALL ARCHIVES [overlay]  unpacks TARBALL into ROOT and mounts what it needs;
+#                                                with overlay, a large system opened often is kept
+#                                                unpacked beside TARBALL once and seen through an
+#                                                overlay of ROOT's own instead
 #   chroot_bind ROOT PATH [ro]                   shows the host's PATH at the same place inside
 #   chroot_run ROOT [--user UID:GID] [VAR=VALUE...] COMMAND...
 #                                                runs COMMAND inside with a clean environment
@@ -88,18 +91,48 @@ chroot_derive() (
     chroot_unmount "$fresh"
     rm -f "$fresh/etc/resolv.conf"
     tar -C "$fresh" -cf "$tarball.part" . && mv "$tarball.part" "$tarball" || exit 1
-    # One made from an older script is not used again.
+    # One made from an older script is not used again, nor its unpacked copy.
     for stale in "${tarball%-*}"-*.tar; do
-        [ "$stale" = "$tarball" ] || rm -f "$stale"
+        [ "$stale" = "$tarball" ] || rm -rf --one-file-system "$stale" "${stale%.tar}"
     done
 )
 
+# The system of a tarball, kept unpacked beside it (named for it, without .tar): unpacked once
+# into a folder of its own and renamed into place whole, so that two makers at a time each make
+# their own and a user never sees half of one. Nothing writes to it once it is there. Prints the
+# folder.
+chroot_kept_unpacked() {
+    local tarball=$1 kept=${1%.tar} fresh
+    if [ ! -d "$kept" ]; then
+        fresh=$(mktemp -d "$kept.part.XXXXXX") || return 1
+        if tar -C "$fresh" -xf "$tarball" && chmod 755 "$fresh"; then
+            mv -T "$fresh" "$kept" 2>/dev/null || rm -rf --one-file-system "$fresh"
+        else
+            rm -rf --one-file-system "$fresh"
+            return 1
+        fi
+    fi
+    [ -d "$kept" ] && echo "$kept"
+}
+
+# An overlay whose changes go to folders beside ROOT, which chroot_close removes with it; where
+# the kernel has no overlay, nothing is mounted and the caller unpacks.
+chroot_overlay() {
+    local root=$1 tarball=$2 kept
+    kept=$(chroot_kept_unpacked "$tarball") &&
+        mkdir -p "$root.changes" "$root.work" &&
+        mount -t overlay overlay "$root" -o "lowerdir=$kept" \
+            -o "upperdir=$root.changes,workdir=$root.work" 2>/dev/null
+}
+
 chroot_open() {
-    local root=$1 tarball=$2 archives=$3
-    mkdir -p "$root" "$archives/partial" &&
-        tar -C "$root" -xf "$tarball" &&
-        # apt downloads as a user of its own, who must reach its folders.
-        chmod 755 "$root" &&
+    local root=$1 tarball=$2 archives=$3 how=${4:-}
+    mkdir -p "$root" "$archives/partial" || return 1
+    if [ "$how" != overlay ] || ! chroot_overlay "$root" "$tarball"; then
+        tar -C "$root" -xf "$tarball" || return 1
+    fi
+    # apt downloads as a user of its own, who must reach its folders.
+    chmod 755 "$root" &&
         mount -t proc proc "$root/proc" &&
         mount --rbind /dev "$root/dev" && mount --make-rslave "$root/dev" &&
         mount --rbind /sys "$root/sys" && mount --make-rslave "$root/sys" &&
@@ -134,8 +167,8 @@ chroot_unmount() {
             kill -9 "${process#/proc/}" 2>/dev/null || true
         fi
     done
-    for mount in $(awk -v root="$root/" 'index($2, root) == 1 {print $2}' /proc/mounts | sort -r)
-    do
+    for mount in $(awk -v root="$root" '$2 == root || index($2, root "/") == 1 {print $2}' \
+        /proc/mounts | sort -r); do
         umount -l "$mount" 2>/dev/null || true
     done
 }
@@ -144,5 +177,5 @@ chroot_close() {
     local root=$1
     [ -d "$root" ] || return 0
     chroot_unmount "$root"
-    rm -rf --one-file-system "$root"
+    rm -rf --one-file-system "$root" "$root.changes" "$root.work"
 }
