@@ -50,7 +50,7 @@ def main():
     delete = x.intern_atom("WM_DELETE_WINDOW")
     window.send_event(protocol.event.ClientMessage(
         window=window, client_type=protocols, data=(32, [delete, X.CurrentTime, 0, 0, 0])))
-    x.flush()
+    x.sync()
     x.close()
 
 
