@@ -503,6 +503,12 @@ class Game:
         deadline = time.monotonic() + 5
         while True:
             window = self.window
+            # Until the window that replaces it stands alone, there is none to read.
+            if window is None:
+                if time.monotonic() > deadline:
+                    raise AssertionError(f"no single window of the game; seen {self.titles()}")
+                time.sleep(0.02)
+                continue
             try:
                 geometry = window.get_geometry()
                 origin = window.translate_coords(self.root, 0, 0)
