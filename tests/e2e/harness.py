@@ -497,27 +497,28 @@ class Game:
     def titles(self):
         return [title for _, title in self.game_windows()]
 
-    def client_geometry(self):
-        # Between two screens, or in and out of full screen, the window just found may go
-        # before it is read: it is looked for again.
+    def read_window(self, read):
+        """What read(window) gives for the game's one window. Between two screens, or in and out
+        of full screen, the window just found may go before it is read, and the one replacing it
+        may not stand alone yet: it is looked for again."""
         deadline = time.monotonic() + 5
         while True:
             window = self.window
-            # Until the window that replaces it stands alone, there is none to read.
-            if window is None:
-                if time.monotonic() > deadline:
-                    raise AssertionError(f"no single window of the game; seen {self.titles()}")
-                time.sleep(0.02)
-                continue
             try:
-                geometry = window.get_geometry()
-                origin = window.translate_coords(self.root, 0, 0)
-                return (-origin.x, -origin.y, geometry.width, geometry.height)
+                if window is not None:
+                    return read(window)
             except (error.BadWindow, error.BadDrawable):
-                if time.monotonic() > deadline:
-                    raise
                 self._window = None
-                time.sleep(0.02)
+            if time.monotonic() > deadline:
+                raise AssertionError(f"no single window of the game to read; seen {self.titles()}")
+            time.sleep(0.02)
+
+    def client_geometry(self):
+        def read(window):
+            geometry = window.get_geometry()
+            origin = window.translate_coords(self.root, 0, 0)
+            return (-origin.x, -origin.y, geometry.width, geometry.height)
+        return self.read_window(read)
 
     def frame_geometry(self):
         """The window with the frame the window manager drew around it."""
@@ -540,8 +541,8 @@ class Game:
         return self.client_geometry()
 
     def net_wm_state(self):
-        state = self.window.get_full_property(self.x.intern_atom("_NET_WM_STATE"),
-                                              X.AnyPropertyType)
+        state = self.read_window(lambda window: window.get_full_property(
+            self.x.intern_atom("_NET_WM_STATE"), X.AnyPropertyType))
         names = [self.x.get_atom_name(atom) for atom in state.value] if state else []
         return set(names)
 
