@@ -50,13 +50,16 @@ release:
 	cmake --preset release -DZNAIBOR_TESTS=OFF $(MAINTAINER_SETTING) >/dev/null
 	cmake --build --preset release
 
-# The package holds the game alone, so its build leaves the tests out. CPack makes its staging
-# folders and archive members with the umask's permissions: packing always under 022 keeps the
-# package the same whatever the builder's umask is.
+# The package holds the game alone, so its build makes only what it installs: the game and its
+# documents, no tests, benchmarks or tools. CPack makes its staging folders and archive members
+# with the umask's permissions: packing always under 022 keeps the package the same whatever the
+# builder's umask is.
+PACKAGED = --target znaibor documents
+
 package:
 	scripts/install-deps run package
 	cmake --preset release -DZNAIBOR_TESTS=OFF $(MAINTAINER_SETTING) >/dev/null
-	cmake --build --preset release
+	cmake --build --preset release $(PACKAGED)
 	cd build/release && umask 022 && cpack
 	@ls build/release/package/*.deb
 
@@ -77,7 +80,7 @@ test-arm64 test-armhf: test-%:
 # What the two above run inside the chroot.
 cross-package:
 	cmake --preset $(ARCH) -DZNAIBOR_TESTS=OFF $(MAINTAINER_SETTING) >/dev/null
-	cmake --build --preset $(ARCH)
+	cmake --build --preset $(ARCH) $(PACKAGED)
 	cd build/$(ARCH) && umask 022 && cpack
 
 cross-test:
