@@ -74,7 +74,7 @@ def walk(server, size, full, out):
         game.process.wait(STEP_SECONDS)
     finally:
         game.close()
-    # Part 1 is the start, up to the walk; the phases follow, one part each.
+    # Callgrind's first dump holds the start, up to the walk; each phase has a dump of its own.
     return {phase: instructions(f"{out}.{index}") for index, phase in enumerate(phases, 2)}
 
 
