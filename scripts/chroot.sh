@@ -48,6 +48,15 @@ chroot_emulate() {
     [ -e "/proc/sys/fs/binfmt_misc/$format" ] || update-binfmts --enable "$format"
 }
 
+# A system packed into its tarball, which shows whole or not at all: two runs may make the same
+# one at once, each through a part of its own beside it.
+chroot_pack() {
+    local fresh=$1 tarball=$2 part
+    part=$(mktemp "$tarball.part.XXXXXX") || return 1
+    chmod 644 "$part" && tar -C "$fresh" -cf "$part" . && mv "$part" "$tarball" \
+        || { rm -f "$part"; return 1; }
+}
+
 # Each of the two below runs in a subshell of its own, whose end takes its half-made system down
 # with it, however the caller ends.
 chroot_debootstrap() (
@@ -73,7 +82,7 @@ chroot_debootstrap() (
     fi
     # apt's archives are the cache's, mounted over these.
     rm -f "$fresh"/var/cache/apt/archives/*.deb
-    tar -C "$fresh" -cf "$tarball.part" . && mv "$tarball.part" "$tarball" || exit 1
+    chroot_pack "$fresh" "$tarball" || exit 1
 )
 
 # The name changes with the script, so that a changed script makes a new system.
@@ -90,7 +99,7 @@ chroot_derive() (
     chroot_run "$fresh" DEBIAN_FRONTEND=noninteractive bash -euo pipefail -c "$script" || exit 1
     chroot_unmount "$fresh"
     rm -f "$fresh/etc/resolv.conf"
-    tar -C "$fresh" -cf "$tarball.part" . && mv "$tarball.part" "$tarball" || exit 1
+    chroot_pack "$fresh" "$tarball" || exit 1
     # One made from an older script is not used again, nor its unpacked copy.
     for stale in "${tarball%-*}"-*.tar; do
         [ "$stale" = "$tarball" ] || rm -rf --one-file-system "$stale" "${stale%.tar}"
