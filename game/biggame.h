@@ -11,12 +11,13 @@
 
 namespace game {
 
-// The big game: five questions asked in turn on one board, then the title again, round and
-// round. QuestionNumber 0 is the title state; 1 to 5 is the question being asked.
+// The big game: five questions asked in turn on one board, then its own heading «Большая игра»
+// again, round and round. QuestionNumber 0 is the heading's state (the "title state"); 1 to 5 is
+// the question being asked.
 class BigGame
 {
 public:
-    // Steps to the next question (after the fifth, back to the title) and blanks every answer.
+    // Steps to the next question (after the fifth, back to the heading) and blanks every answer.
     void changeQuestion();
     // Shows slot's answer to the current question; does nothing in the title state.
     void reveal(int slot);
