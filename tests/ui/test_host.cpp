@@ -76,6 +76,42 @@ TEST_F(HostTest, fullScreenCarriesOverUntilTheHostLeavesIt)
     EXPECT_EQ(window()->magnification(), 1.0);
 }
 
+TEST_F(HostTest, leavingFullScreenKeepsTheFocusWhereTheHostHadIt)
+{
+    // The host tabs to an answer, shows the board in full screen and leaves it, by Escape or by
+    // F11 again: Enter then reveals that answer, not the one the screen opens with.
+    const auto focused = [] {
+        const QWidget *widget = QApplication::focusWidget();
+        return widget ? widget->objectName().toStdString() : std::string();
+    };
+    pressNext();
+    driver.key(Qt::Key_Tab);
+    const struct
+    {
+        const char *leave;
+        int key;
+        int slot;
+    } cases[] = {{"Escape", Qt::Key_Escape, 1}, {"F11", Qt::Key_F11, 2}};
+    for (const auto &leaving : cases) {
+        SCOPED_TRACE(leaving.leave);
+        driver.key(Qt::Key_Tab);
+        const FlatButton *answer = window()->answerButton(leaving.slot);
+        const std::string name = answer->objectName().toStdString();
+        ASSERT_EQ(focused(), name);
+        driver.key(Qt::Key_F11);
+        ASSERT_TRUE(fillsItsMonitor());
+        settle();
+        EXPECT_EQ(focused(), name) << "in full screen";
+        driver.key(leaving.key);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !window()->inFullScreen(); }));
+        settle();
+        EXPECT_EQ(focused(), name);
+        driver.key(Qt::Key_Return);
+        EXPECT_FALSE(answer->text().isEmpty()) << "Enter did not reveal the answer tabbed to";
+        EXPECT_TRUE(window()->answerButton(0)->text().isEmpty());
+    }
+}
+
 TEST_F(HostTest, escapeGivesBackAMaximisedWindowMaximised)
 {
     // Maximised, then full screen for a screen or two: Escape gives the maximised window back,
