@@ -489,4 +489,29 @@ TEST_P(ScreenFrame, fullScreenMagnifiesTheDesignWithItsOwnLineBreaks)
     }
 }
 
+TEST_P(ScreenFrame, aWindowShrunkToFitShowsTheWholeBoardOverItsPictureScaledAlike)
+{
+    // On a screen too small for the design (640×480, frame and panel counted) the window is as
+    // large as fits and the board shrinks into it, centred; the picture shrinks with it, cut
+    // alike on both sides, so that the scene behind the board keeps its place and no margin
+    // shows the fill colour.
+    const QSize fits(632, 452);
+    window()->setShrunkToFit(true);
+    window()->resize(fits);
+    const qreal factor = std::min(fits.width() / 693.0, fits.height() / 566.0);
+    const QPointF origin((fits.width() - 693 * factor) / 2, (fits.height() - 566 * factor) / 2);
+    EXPECT_DOUBLE_EQ(window()->magnification(), factor);
+    for (const Expected &control : GetParam().controls) {
+        EXPECT_EQ(window()->findChild<QWidget *>(QString::fromLatin1(control.name))->geometry(),
+            magnified(control.geometry, factor, origin))
+            << control.name;
+    }
+    const QImage image = shot(window());
+    ASSERT_EQ(image.size(), fits);
+    EXPECT_LT(offCentre(window(), image), 8.0);
+    for (const QPoint corner : {QPoint(0, 0), QPoint(image.width() - 1, image.height() - 1)}) {
+        EXPECT_NE(pixelAt(image, corner), fill) << corner.x() << "," << corner.y();
+    }
+}
+
 } // namespace
