@@ -41,4 +41,34 @@ TEST(WindowPlace, aWindowOpensWhollyInsideTheAvailableArea)
     }
 }
 
+// A window stays where the host put it while most of it lies on a monitor, as on the edge of the
+// projector; only where most of it has lost its monitor does it come back to the first screen's
+// place, at the design size. Here the one monitor is 1280×1024 at the origin.
+TEST(WindowPlace, aWindowStaysWhileMostOfItLiesOnAMonitor)
+{
+    const QMargins frame(4, 24, 4, 4);
+    const WindowPlace designPlace {{137, 130, 693, 566}, false};
+    const struct
+    {
+        const char *stands;
+        WindowPlace place;
+        WindowPlace kept;
+    } cases[] = {
+        {"wholly on it", designPlace, designPlace},
+        {"shrunk, wholly on it", {{4, 24, 632, 452}, true}, {{4, 24, 632, 452}, true}},
+        {"about 70 % on it, off the right edge", {{793, 130, 693, 566}, false},
+            {{793, 130, 693, 566}, false}},
+        {"half on it, off the bottom edge", {{137, 751, 693, 566}, false},
+            {{137, 751, 693, 566}, false}},
+        {"about 30 % on it", {{1074, 130, 693, 566}, false}, designPlace},
+        {"shrunk, wholly off it", {{2000, 24, 632, 452}, true}, designPlace},
+    };
+    for (const auto &test : cases) {
+        SCOPED_TRACE(test.stands);
+        const WindowPlace kept = keptOnDesktop(test.place, frame, nullptr);
+        EXPECT_EQ(kept.client, test.kept.client);
+        EXPECT_EQ(kept.shrunk, test.kept.shrunk);
+    }
+}
+
 } // namespace
