@@ -28,6 +28,8 @@ TEST(CommandLine, onlyHelpAndVersionAreTakenAndEverythingElseIsRefused)
 #else
         {{"--help"}, Action::Print, 0, "man 6 znaibor"},
 #endif
+        // The five answers, by their digits.
+        {{"--help"}, Action::Print, 0, "цифры 1–5 открывают ответы"},
         {{"--version"}, Action::Print, 0, "znaibor " ZNAIBOR_VERSION "\n"},
         {{"-reverse"}, Action::Refuse, 2, "«-reverse»"},
         {{"-geometry", "100x100+5000+5000"}, Action::Refuse, 2, "«-geometry»"},
