@@ -285,11 +285,16 @@ TEST_F(HostTest, aHeldEnterMovesOneScreenAndAFreshOneTheNext)
 
 TEST_F(HostTest, aHeldSpaceMovesOneScreen)
 {
-    // Space presses on release; its repeats neither press nor release anything.
+    // Space presses on release, as a button does; held, with or without the desktop's repeats,
+    // it presses nothing yet, and its repeats neither press nor release anything.
     driver.keyPress(Qt::Key_Space);
+    settle();
+    EXPECT_EQ(window()->screen(), Screen::Title) << "pressed on the press";
     for (int repeat = 0; repeat < 5; ++repeat) {
         driver.keyPress(Qt::Key_Space, Qt::NoModifier, true);
     }
+    settle();
+    EXPECT_EQ(window()->screen(), Screen::Title) << "pressed by a repeat";
     driver.keyRelease(Qt::Key_Space);
     settle();
     EXPECT_EQ(window()->screen(), Screen::SimpleGame);
