@@ -292,4 +292,27 @@ TEST_F(Accessibility, theAccessiblePressActionPressesTheButton)
     EXPECT_EQ(window()->screen(), Screen::SimpleGame);
 }
 
+// While the mouse holds a button down, a screen reader that asks hears that it is pressed, as the
+// button's look shows it; once let go it is pressed no longer, and only then does it act.
+TEST_F(Accessibility, aButtonHeldDownIsToldPressedUntilItIsLetGo)
+{
+    FlatButton *next = button("Command1");
+    QAccessibleInterface *node = QAccessible::queryAccessibleInterface(next);
+    ASSERT_TRUE(node);
+    EXPECT_FALSE(node->state().pressed);
+    QWindow *shown = next->window()->windowHandle();
+    const QPoint at = next->mapTo(next->window(), next->rect().center());
+    driver.press(shown, at);
+    EXPECT_TRUE(node->state().pressed) << "held down, but not told pressed";
+    EXPECT_EQ(window()->screen(), Screen::Title);
+    bool pressedAtRelease = true;
+    QObject::connect(next, &FlatButton::released, next,
+        [&pressedAtRelease, node] { pressedAtRelease = node->state().pressed; });
+    driver.release(shown, at);
+    EXPECT_FALSE(pressedAtRelease) << "let go, but still told pressed";
+    settle();
+    ASSERT_TRUE(window());
+    EXPECT_EQ(window()->screen(), Screen::SimpleGame);
+}
+
 } // namespace
