@@ -23,7 +23,7 @@ from harness import TITLES, Game, WindowManager, XServer  # noqa: E402
 
 # callgrind writes a part before each of these: the walk's phases lie between the first and the
 # end, which is left out with the program's own ending.
-TRIGGERS = ["*Stage::toggleFullScreen*", "*Walk::next*", "*ScreenHost::programEnded*"]
+TRIGGERS = ["*ScreenHost::toggleFullScreen*", "*Walk::next*", "*ScreenHost::programEnded*"]
 # Slow under callgrind, and slower under qemu.
 STEP_SECONDS = 900
 SETTLE_SECONDS = 10

@@ -4,7 +4,6 @@
 
 #include "desktop/desktop.h"
 #include "screenwindow.h"
-#include "stage.h"
 #include "widgets/flatbutton.h"
 
 #include <algorithm>
@@ -59,7 +58,7 @@ const KeyRule *ruleFor(int key)
 }
 
 // The screen a widget's event belongs to, if it is one of the game's: the one it stands in, or
-// the one on the stage.
+// the one that shows in the window it is (the stage: a screen that has left it is hidden).
 ScreenWindow *screenOf(QObject *watched)
 {
     if (!watched->isWidgetType()) {
@@ -69,8 +68,12 @@ ScreenWindow *screenOf(QObject *watched)
         if (auto *screen = qobject_cast<ScreenWindow *>(widget)) {
             return screen;
         }
-        if (const auto *stage = qobject_cast<Stage *>(widget)) {
-            return stage->screen();
+        if (widget->isWindow()) {
+            const auto shown
+                = widget->findChildren<ScreenWindow *>(QString(), Qt::FindDirectChildrenOnly);
+            const auto screen = std::find_if(shown.begin(), shown.end(),
+                [](const ScreenWindow *candidate) { return !candidate->isHidden(); });
+            return screen == shown.end() ? nullptr : *screen;
         }
     }
     return nullptr;
@@ -163,12 +166,12 @@ bool InputPolicy::handleKey(QObject *watched, QKeyEvent &key)
         return false;
     case KeyAction::ToggleFullScreen:
         if (!changeDisplayFullScreen(Desktop::FullScreenChange::Toggle)) {
-            Stage::toggleFullScreen(screen);
+            Q_EMIT fullScreenToggleAsked();
         }
         return true;
     case KeyAction::LeaveFullScreen:
-        if (!changeDisplayFullScreen(Desktop::FullScreenChange::Leave) && screen->inFullScreen()) {
-            Stage::leaveFullScreen(screen);
+        if (!changeDisplayFullScreen(Desktop::FullScreenChange::Leave)) {
+            Q_EMIT fullScreenLeaveAsked();
         }
         return true;
     case KeyAction::Reveal:

@@ -14,7 +14,8 @@ class QKeyEvent;
 
 // How the game takes the host's keys and clicks, on every screen: one application-wide filter,
 // ahead of every widget, with one table of the keys it governs. A held key acts once, and the
-// second half of the double-click that opened a screen presses nothing on it.
+// second half of the double-click that opened a screen presses nothing on it. Full screen is the
+// host's to give: the policy only says that the keys ask for it.
 class InputPolicy : public QObject
 {
     Q_OBJECT
@@ -24,6 +25,11 @@ public:
     // The desktop that may know better than Qt which presses are repeats, and that may give full
     // screen itself.
     void attach(Desktop *desktop) { m_desktop = desktop; }
+
+Q_SIGNALS:
+    // F11 and Escape, where the display has no full screen of its own to give.
+    void fullScreenToggleAsked();
+    void fullScreenLeaveAsked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

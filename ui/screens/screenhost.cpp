@@ -23,6 +23,8 @@ ScreenHost::ScreenHost(QObject *parent)
     , m_place(firstScreenX, firstScreenY, clientWidth, clientHeight)
 {
     QCoreApplication::instance()->installEventFilter(m_input);
+    connect(m_input, &InputPolicy::fullScreenToggleAsked, this, &ScreenHost::toggleFullScreen);
+    connect(m_input, &InputPolicy::fullScreenLeaveAsked, this, &ScreenHost::leaveFullScreen);
     installScreenAccessibility();
     // Once Qt has moved the windows off the monitor that went.
     connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenHost::bringBackFromAMonitorGone,
@@ -47,8 +49,8 @@ void ScreenHost::attach(Desktop *desktop)
     connect(desktop, &Desktop::watchedWindowDestroyed, this, [this] { m_walk.closeOpenScreen(); });
     connect(desktop, &Desktop::endRequested, this, &ScreenHost::endWithStatus);
     connect(desktop, &Desktop::fullScreenChanged, this, [this](bool inFullScreen) {
-        if (Stage *stage = m_window ? Stage::of(m_window.get()) : nullptr) {
-            stage->setDisplayFullScreen(inFullScreen);
+        if (m_stage) {
+            m_stage->setDisplayFullScreen(inFullScreen);
         }
     });
 }
@@ -69,10 +71,10 @@ void ScreenHost::bringForward()
     }
 }
 
-void ScreenHost::DeleteLater::operator()(ScreenWindow *window) const
+void ScreenHost::DeleteLater::operator()(QObject *object) const
 {
     // The window may be the one whose button is being handled right now.
-    window->deleteLater();
+    object->deleteLater();
 }
 
 void ScreenHost::screenClosed(game::Screen)
@@ -83,9 +85,8 @@ void ScreenHost::screenClosed(game::Screen)
     // Maximised, the next screen is too; in full screen it takes this one's place on the stage.
     // Its place as a window is where this one stood before it was enlarged.
     m_maximised = m_window->window()->isMaximized();
-    m_place.moveTopLeft(Stage::placeAsWindow(m_window.get()).client.topLeft());
-    m_stage = m_window->inFullScreen() ? Stage::of(m_window.get()) : nullptr;
-    if (!Stage::of(m_window.get()) && m_window->windowHandle()) {
+    m_place.moveTopLeft(placeAsWindow().client.topLeft());
+    if (!m_stage && m_window->windowHandle()) {
         m_frame = Desktop::shownFrame(*m_window->windowHandle());
     }
     dismissWindow();
@@ -105,7 +106,6 @@ void ScreenHost::screenOpened(game::Screen screen)
     connect(window, &ScreenWindow::nextRequested, this, [this] { m_walk.next(); });
     connect(window, &ScreenWindow::endRequested, this, [this] { m_walk.end(); });
     connect(window, &ScreenWindow::closeRequested, this, [this] { m_walk.closeOpenScreen(); });
-    connect(window, &ScreenWindow::windowReplaced, this, &ScreenHost::watchOpenWindow);
     // Only once the screen shows, so that neither delays the first paint.
     connect(window, &ScreenWindow::firstPainted, this, [this] {
         fitOpenWindowToItsFrame();
@@ -114,17 +114,7 @@ void ScreenHost::screenOpened(game::Screen screen)
             m_desktop->keepAwake();
         }
     });
-    if (m_stage) {
-        m_stage->take(window);
-    } else if (m_desktop && m_desktop->isWholeDisplay()) {
-        // The display is the monitor: the screens take turns on the stage from the first one on.
-        // It begins out of full screen: a browser fills the monitor only once the host asks.
-        Stage::enterWholeDisplay(window, QGuiApplication::primaryScreen());
-    } else {
-        window->setWindowState(m_maximised ? Qt::WindowMaximized : Qt::WindowNoState);
-        window->setVisible(true);
-    }
-    m_stage.clear();
+    showOpenScreen();
     watchOpenWindow();
     // The new screen takes over from the one the host was using: keys go to it at once.
     window->activateWindow();
@@ -135,6 +125,28 @@ void ScreenHost::screenOpened(game::Screen screen)
         window->tabOrder().front()->setFocus(Qt::OtherFocusReason);
     }
     Q_EMIT windowOpened(window);
+}
+
+void ScreenHost::showOpenScreen()
+{
+    ScreenWindow *window = m_window.get();
+    if (m_stage && m_stage->isFullScreen()) {
+        m_stage->take(window);
+        return;
+    }
+    // A stage the window manager took out of full screen goes once the new screen shows.
+    const std::unique_ptr<Stage, DeleteLater> last = std::move(m_stage);
+    if (m_desktop && m_desktop->isWholeDisplay()) {
+        // The display is the monitor: the screens take turns on the stage from the first one on.
+        // It begins out of full screen: a browser fills the monitor only once the host asks.
+        enterWholeDisplay(QGuiApplication::primaryScreen());
+    } else {
+        window->setWindowState(m_maximised ? Qt::WindowMaximized : Qt::WindowNoState);
+        window->setVisible(true);
+    }
+    if (last) {
+        last->leaveDesktop();
+    }
 }
 
 void ScreenHost::placeOpenWindow()
@@ -166,7 +178,7 @@ void ScreenHost::bringBackFromAMonitorGone()
     if (!m_window || !m_window->isWindow()) {
         return;
     }
-    const WindowPlace now = Stage::placeAsWindow(m_window.get());
+    const WindowPlace now = placeAsWindow();
     const WindowPlace kept = keptOnDesktop(now, m_frame, m_window->QWidget::screen());
     if (kept == now) {
         return;
@@ -176,6 +188,104 @@ void ScreenHost::bringBackFromAMonitorGone()
     m_window->setShrunkToFit(kept.shrunk);
     m_window->setGeometry(kept.client);
     m_window->setWindowState(state);
+}
+
+void ScreenHost::toggleFullScreen()
+{
+    if (!m_window) {
+        return;
+    }
+    if (m_window->inFullScreen()) {
+        leaveFullScreen();
+    } else {
+        enterFullScreen(m_window->QWidget::screen());
+    }
+}
+
+void ScreenHost::enterFullScreen(QScreen *monitor)
+{
+    if (!m_window) {
+        return;
+    }
+    if (m_stage) {
+        m_stage->setWindowState(m_stage->windowState() | Qt::WindowFullScreen);
+        return;
+    }
+    const QWindow *own = m_window->windowHandle();
+    const QMargins frame = own ? Desktop::shownFrame(*own) : QMargins();
+    standOn(new Stage(monitor, placeAsWindow(), frame, m_window->windowState()));
+}
+
+void ScreenHost::enterWholeDisplay(QScreen *display)
+{
+    // Such a display draws no frame, and a framed window's own ground would show there until
+    // the first paint, where the page's ground should.
+    auto *stage = new Stage(display, placeAsWindow(), QMargins(), Qt::WindowNoState,
+        Qt::Window | Qt::FramelessWindowHint);
+    stage->setDisplayFullScreen(false);
+    standOn(stage);
+}
+
+void ScreenHost::standOn(Stage *stage)
+{
+    m_stage.reset(stage);
+    m_window->closeOwnWindow();
+    stage->take(m_window.get());
+    stage->show();
+    stage->activateWindow();
+    watchOpenWindow();
+}
+
+void ScreenHost::leaveFullScreen()
+{
+    // Escape leaves only a full screen of the game's own.
+    if (!m_window || !m_stage || !m_window->inFullScreen()) {
+        return;
+    }
+    ScreenWindow *screen = m_window.get();
+    QWidget *focused = screen->focusWidget();
+    // Qt leaves a window's focus on a widget that leaves it to be a window of its own: the stage,
+    // still waiting for its events to be done before it goes, would hand its next focus change
+    // or key to this screen's button after it is deleted.
+    if (QWidget *held = m_stage->focusWidget()) {
+        held->clearFocus();
+    }
+    // Where it stood before, unless most of it stood on a monitor that has gone: without a
+    // window manager nobody else would put it back.
+    const WindowPlace place
+        = keptOnDesktop(m_stage->windowPlace(), m_stage->frame(), screen->QWidget::screen());
+    const Qt::WindowStates state = m_stage->stateAsWindow();
+    screen->setParent(nullptr, Qt::Window);
+    dropStage();
+    screen->setShrunkToFit(place.shrunk);
+    screen->setGeometry(place.client);
+    screen->setWindowState(state);
+    screen->placeControls();
+    screen->show();
+    screen->activateWindow();
+    if (focused) {
+        focused->setFocus(Qt::OtherFocusReason);
+    }
+    watchOpenWindow();
+}
+
+void ScreenHost::dropStage()
+{
+    if (m_stage) {
+        m_stage->leaveDesktop();
+        m_stage.reset();
+    }
+}
+
+WindowPlace ScreenHost::placeAsWindow() const
+{
+    if (m_stage) {
+        return m_stage->windowPlace();
+    }
+    if (m_window->windowState() & Qt::WindowMaximized && m_window->normalGeometry().isValid()) {
+        return {m_window->normalGeometry(), m_window->shrunkToFit()};
+    }
+    return {m_window->geometry(), m_window->shrunkToFit()};
 }
 
 void ScreenHost::watchOpenWindow()
@@ -197,10 +307,8 @@ void ScreenHost::programEnded()
 
 void ScreenHost::dismissLastWindow()
 {
-    if (Stage *stage = m_window ? Stage::of(m_window.get()) : nullptr) {
-        // Nothing takes the stage over: it goes from the desktop with its screen.
-        stage->hide();
-    }
+    // Nothing takes the stage over: it goes from the desktop with its screen.
+    dropStage();
     dismissWindow();
 }
 

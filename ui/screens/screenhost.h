@@ -3,20 +3,22 @@
 #pragma once
 
 #include "game/walk.h"
+#include "windowplace.h"
 
 #include <memory>
 #include <QMargins>
 #include <QObject>
-#include <QPointer>
 #include <QRect>
 
+class Desktop;
 class InputPolicy;
+class QScreen;
 class ScreenWindow;
 class Stage;
-class Desktop;
 
-// Owns the open window and carries out the walk's steps on the desktop: nothing else creates
-// or destroys a screen's window.
+// Owns the open screen and the stage it may stand on, and carries out the walk's steps and the
+// host's moves in and out of full screen on the desktop: nothing else creates, moves or
+// destroys a screen's window.
 class ScreenHost : public QObject, public game::WalkObserver
 {
     Q_OBJECT
@@ -47,14 +49,32 @@ private:
     void dismissLastWindow();
     void bringForward();
     void watchOpenWindow();
+    // The new screen shows: on the stage the last one stood on in full screen, else as a window.
+    void showOpenScreen();
     // The open window wholly inside the available area of its monitor.
     void placeOpenWindow();
     void fitOpenWindowToItsFrame();
     void bringBackFromAMonitorGone();
+    // F11: full screen on the open screen's monitor, or back to its window.
+    void toggleFullScreen();
+    // The open screen moves onto a new stage, full screen on the monitor; a stage the window
+    // manager took out of full screen is made full screen again.
+    void enterFullScreen(QScreen *monitor);
+    // The open screen moves onto a new stage filling a display that is the game's whole desktop
+    // (a page in its tab), out of the display's own full screen.
+    void enterWholeDisplay(QScreen *display);
+    // Escape: the open screen goes back to a window of its own, where and as it stood before.
+    void leaveFullScreen();
+    // The open screen leaves its own window for the stage, which shows, active.
+    void standOn(Stage *stage);
+    // The stage goes from the desktop at once, and from memory once its own events are done.
+    void dropStage();
+    // Where the open screen stands as a window, or stood before it was enlarged.
+    WindowPlace placeAsWindow() const;
 
     struct DeleteLater
     {
-        void operator()(ScreenWindow *window) const;
+        void operator()(QObject *object) const;
     };
 
     game::Walk m_walk {this};
@@ -65,8 +85,9 @@ private:
     // The frame the window manager gave the last window, counted when the next one is placed.
     QMargins m_frame;
     bool m_maximised = false;
-    // The full-screen stage the last screen stood on: the next one takes its place there.
-    QPointer<Stage> m_stage;
+    // The stage the open screen stands on in full screen; between two screens, the one the last
+    // stood on, where the next takes its place if it is still full screen.
+    std::unique_ptr<Stage, DeleteLater> m_stage;
     Desktop *m_desktop = nullptr;
     int m_exitStatus = 0;
 };

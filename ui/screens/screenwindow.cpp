@@ -241,15 +241,6 @@ void ScreenWindow::announceFirstPaint()
     }
 }
 
-void ScreenWindow::showEvent(QShowEvent *event)
-{
-    QWidget::showEvent(event);
-    if (m_shownIn != window()) {
-        m_shownIn = window();
-        Q_EMIT windowReplaced();
-    }
-}
-
 void ScreenWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();

@@ -5,7 +5,6 @@
 #include "layouts.h"
 
 #include <array>
-#include <QPointer>
 #include <QWidget>
 #include <string_view>
 
@@ -39,8 +38,8 @@ public:
     // Lays the controls out for the screen's size and state: magnified and centred in full
     // screen, shrunk and centred in a window shrunk to fit, at their design places otherwise.
     void placeControls();
-    // Hides and destroys the window of its own the screen stands in, before it moves into
-    // another: rather than be reparented with its window still there.
+    // Hides and destroys the window of its own the screen stands in, before the host moves it
+    // into another: rather than be reparented with its window still there.
     void closeOwnWindow();
     // The buttons in tab order; the first holds the focus at opening.
     const std::vector<FlatButton *> &tabOrder() const { return m_tabOrder; }
@@ -52,8 +51,6 @@ Q_SIGNALS:
     void closeRequested();
     // The window has been drawn for the first time: the players see it.
     void firstPainted();
-    // The screen shows in another window than before: its own, or the stage's.
-    void windowReplaced();
     // A control of the screen's own was pressed: an answer (with its slot) or the change of
     // question. Next and End have signals of their own, for the host.
     void controlPressed(ControlKind kind, int slot);
@@ -67,7 +64,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
@@ -90,8 +86,6 @@ private:
     // Where the magnified design's corner stands: in the middle of the monitor in full screen.
     QPointF m_origin;
     bool m_shrunkToFit = false;
-    // The window the screen last showed in, as the desktop was told.
-    QPointer<QWidget> m_shownIn;
     bool m_painted = false;
     std::vector<FlatButton *> m_tabOrder;
 };

@@ -2,99 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "stage.h"
 
-#include "desktop/desktop.h"
 #include "layouts.h"
 #include "screenwindow.h"
 
-#include <QChildEvent>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
-
-void Stage::toggleFullScreen(ScreenWindow *screen)
-{
-    if (screen->inFullScreen()) {
-        leaveFullScreen(screen);
-    } else {
-        enterFullScreen(screen, screen->QWidget::screen());
-    }
-}
-
-void Stage::enterFullScreen(ScreenWindow *screen, QScreen *monitor)
-{
-    if (Stage *standing = of(screen)) {
-        standing->setWindowState(standing->windowState() | Qt::WindowFullScreen);
-        return;
-    }
-    const QMargins frame
-        = screen->windowHandle() ? Desktop::shownFrame(*screen->windowHandle()) : QMargins();
-    (new Stage(monitor, placeAsWindow(screen), frame, screen->windowState()))->standOn(screen);
-}
-
-void Stage::enterWholeDisplay(ScreenWindow *screen, QScreen *display)
-{
-    // Such a display draws no frame, and a framed window's own ground would show there until
-    // the first paint, where the page's ground should.
-    auto *stage = new Stage(display, placeAsWindow(screen), QMargins(), Qt::WindowNoState,
-        Qt::Window | Qt::FramelessWindowHint);
-    stage->m_displayFullScreen = false;
-    stage->standOn(screen);
-}
-
-void Stage::standOn(ScreenWindow *screen)
-{
-    screen->closeOwnWindow();
-    take(screen);
-    show();
-    activateWindow();
-}
-
-void Stage::leaveFullScreen(ScreenWindow *screen)
-{
-    const Stage *stage = of(screen);
-    if (!stage) {
-        return;
-    }
-    QWidget *focused = screen->focusWidget();
-    // Qt leaves a window's focus on a widget that leaves it to be a window of its own: the stage,
-    // still waiting for the screen before to go, would hand its next focus change or key to this
-    // screen's button after it is deleted.
-    if (QWidget *held = stage->focusWidget()) {
-        held->clearFocus();
-    }
-    // Where it stood before, unless most of it stood on a monitor that has gone: without a
-    // window manager nobody else would put it back.
-    const WindowPlace place
-        = keptOnDesktop(stage->m_windowPlace, stage->m_frame, screen->QWidget::screen());
-    const Qt::WindowStates state = stage->m_stateAsWindow;
-    screen->setParent(nullptr, Qt::Window);
-    screen->setShrunkToFit(place.shrunk);
-    screen->setGeometry(place.client);
-    screen->setWindowState(state);
-    screen->placeControls();
-    screen->show();
-    screen->activateWindow();
-    if (focused) {
-        focused->setFocus(Qt::OtherFocusReason);
-    }
-}
-
-Stage *Stage::of(const ScreenWindow *screen)
-{
-    return qobject_cast<Stage *>(screen->parentWidget());
-}
-
-WindowPlace Stage::placeAsWindow(const ScreenWindow *screen)
-{
-    if (const Stage *standing = of(screen)) {
-        return standing->m_windowPlace;
-    }
-    if (screen->windowState() & Qt::WindowMaximized && screen->normalGeometry().isValid()) {
-        return {screen->normalGeometry(), screen->shrunkToFit()};
-    }
-    return {screen->geometry(), screen->shrunkToFit()};
-}
 
 Stage::Stage(QScreen *monitor, const WindowPlace &place, const QMargins &frame,
     Qt::WindowStates stateAsWindow, Qt::WindowFlags flags)
@@ -176,16 +89,11 @@ bool Stage::pointerHides() const
     return isFullScreen() && m_displayFullScreen.value_or(true);
 }
 
-void Stage::childEvent(QChildEvent *event)
+void Stage::leaveDesktop()
 {
-    QWidget::childEvent(event);
-    if (event->removed() && !findChild<ScreenWindow *>(QString(), Qt::FindDirectChildrenOnly)) {
-        // Its screen went back to a window, or the game ended: the stage goes at once from the
-        // desktop, and from memory once its own events are done.
-        m_pointer.setHiding(false);
-        hide();
-        deleteLater();
-    }
+    m_screen.clear();
+    m_pointer.setHiding(false);
+    hide();
 }
 
 void Stage::closeEvent(QCloseEvent *event)
