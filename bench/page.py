@@ -24,7 +24,7 @@ from design import NAVIGATION, NEXT  # noqa: E402
 from verdicts import Verdicts  # noqa: E402
 
 FIRST_PAINT_TARGET = 1.5
-SIZE_TARGET = 16_000_000
+SIZE_TARGET = 7_500_000
 # The time of the first picture put on a canvas, on the page's own clock.
 WATCH_FIRST_PAINT = """
 const put = CanvasRenderingContext2D.prototype.putImageData;
@@ -66,7 +66,7 @@ def main():
     verdicts = Verdicts()
 
     size = page.stat().st_size
-    print(f"page size: {size / 1e6:.2f} MB ({size:,} bytes), target ≤ {SIZE_TARGET / 1e6:.0f} MB: "
+    print(f"page size: {size / 1e6:.2f} MB ({size:,} bytes), target ≤ {SIZE_TARGET / 1e6:.1f} MB: "
           f"{verdicts.check('page size', size <= SIZE_TARGET)}")
     times = [first_paint(page) for _ in range(arguments.loads)]
     median = statistics.median(times)

@@ -1,6 +1,7 @@
-# Writes the page: TEMPLATE with the game's script GAME written into it, the icon ICON as a data
-# address and the licences LICENCES in a comment at its top, to OUTPUT. The template's own
-# licence header, which is the template's and not the page's, is left out.
+# Writes the page: TEMPLATE with the game's script GAME and its packed WebAssembly WASM (base64
+# text) written into it, the icon ICON as a data address and the licences LICENCES in a comment
+# at its top, to OUTPUT. The template's own licence header, which is the template's and not the
+# page's, is left out.
 file(READ ${TEMPLATE} template)
 string(REGEX REPLACE "<!-- SPDX-[^\n]*-->\n" "" template "${template}")
 file(READ ${GAME} GAME_SCRIPT)
@@ -13,6 +14,8 @@ foreach(breaker "</script" "<!--")
         message(FATAL_ERROR "${GAME} holds \"${breaker}\" at ${at}: it cannot stand in a page")
     endif()
 endforeach()
+# Base64 holds no "-": it stands in a comment as it is.
+file(READ ${WASM} GAME_WASM)
 file(READ ${LICENCES} LICENCES_TEXT)
 foreach(breaker "-->" "--!>" "<!--")
     string(FIND "${LICENCES_TEXT}" "${breaker}" at)

@@ -628,12 +628,14 @@ class ThePageCarriesItsLicences(unittest.TestCase):
 
 class PageSaysWhyItCannotPlay(unittest.TestCase):
     def test_a_browser_without_scripts_or_webassembly_gets_one_line(self):
-        # Where the page's scripts are blocked, or WebAssembly is missing, it shows one line
-        # saying what the game needs, instead of a page that stays empty.
+        # Where the page's scripts are blocked, or WebAssembly is missing, or the unpacking of
+        # the game's WebAssembly, it shows one line saying what the game needs, instead of a
+        # page that stays empty.
         cases = [
             ("scripts blocked", ["--blink-settings=scriptEnabled=false"], None),
-            # Chromium always has WebAssembly: the page is opened with it taken away first.
+            # Chromium has both: the page is opened with one taken away first.
             ("no WebAssembly", [], "delete globalThis.WebAssembly;"),
+            ("no DecompressionStream", [], "delete globalThis.DecompressionStream;"),
         ]
         for name, arguments, before in cases:
             with self.subTest(name):
