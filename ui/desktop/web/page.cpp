@@ -19,8 +19,16 @@
 //
 // The wake lock: asked for again whenever the page shows (the browser lets it go when the page
 // is hidden); kept only while the game wants it, and given back at once if it came too late.
+//
+// Qt reads the keys through a text field of its own, unseen, that holds the focus: a focused
+// field blinks its caret, and WebKit draws the page again at every blink, a tenth of a core on
+// a board nobody touches. The game takes no text: read only, the field has no caret and still
+// gets every key.
 // clang-format off
 EM_JS(void, installPageWatch, (), {
+    for (const field of document.querySelectorAll("body > input")) {
+        field.readOnly = true;
+    }
     const page = { awake: false, lock: null, asking: false, key: null, playing: true };
     Module.znaiborPage = page;
     page.holdAwake = () => {
