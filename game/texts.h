@@ -55,10 +55,13 @@ inline constexpr std::string_view refusedArgument
 inline constexpr std::string_view refusedTogether
     = "--help и --version даются по одному, не вместе";
 inline constexpr std::string_view refusedScaleFactor
-    = "QT_SCALE_FACTOR должен быть положительным числом с точкой, как 1.5, а не «%1»";
+    = "QT_SCALE_FACTOR должен быть числом с точкой от 0.25 до 8, как 1.5, а не «%1»";
 inline constexpr std::string_view refusedScreenScaleFactors
-    = "QT_SCREEN_SCALE_FACTORS должен перечислять положительные числа с точкой, как 2;1.5, "
+    = "QT_SCREEN_SCALE_FACTORS должен перечислять числа с точкой от 0.25 до 8, как 2;1.5, "
       "а не «%1»";
+inline constexpr std::string_view refusedScaleFactors
+    = "QT_SCREEN_SCALE_FACTORS «%1» вместе с QT_SCALE_FACTOR «%2» дают масштаб вне пределов "
+      "от 0.25 до 8";
 // Why no window opens: the lead, then what was tried.
 inline constexpr std::string_view noWindow = "не удаётся открыть окно: %1";
 inline constexpr std::string_view noDisplaySet
@@ -71,6 +74,7 @@ inline constexpr std::string_view noDisplayAnswers
 inline constexpr std::string_view platformDidNotStart = "не запустилась платформа «%1»";
 inline constexpr std::string_view platformDidNotStartAt = "не запустилась платформа «%1» (%2)";
 inline constexpr std::string_view displayNamed = "%1 «%2»";
+inline constexpr std::string_view noScreen = "платформа «%1» не нашла ни одного экрана";
 // Sessions the game cannot serve: nothing of it would reach the room.
 inline constexpr std::string_view platformShowsNothing
     = "платформа «%1» ничего не показывает на экране: игре нужен настоящий дисплей (X или Wayland)";

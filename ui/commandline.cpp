@@ -5,21 +5,35 @@
 #include "game/texts.h"
 
 #include <cerrno>
-#include <cmath>
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
-bool isPositiveNumber(std::string_view text)
+// The bounds the refusals name: beyond them the board is too small to read, or no window of it
+// fits a monitor.
+constexpr double smallestScaleFactor = 0.25;
+constexpr double largestScaleFactor = 8;
+
+bool withinBounds(double factor)
+{
+    return factor >= smallestScaleFactor && factor <= largestScaleFactor;
+}
+
+// A positive number written as Qt reads a factor; nothing otherwise.
+std::optional<double> positiveNumber(std::string_view text)
 {
     if (text.empty() || text.front() == ' ') {
-        return false;
+        return std::nullopt;
     }
     const std::string copy(text);
     char *end = nullptr;
     errno = 0;
     const double value = std::strtod(copy.c_str(), &end);
-    return errno == 0 && end == copy.c_str() + copy.size() && std::isfinite(value) && value > 0;
+    if (errno != 0 || end != copy.c_str() + copy.size() || !(value > 0)) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 } // namespace
@@ -55,25 +69,43 @@ CommandLineVerdict readCommandLine(int argc, const char *const argv[])
 std::optional<std::string> unusableScaleFactor(
     const char *scaleFactor, const char *screenScaleFactors)
 {
-    if (scaleFactor && !isPositiveNumber(scaleFactor)) {
-        return game::filled(game::text::refusedScaleFactor, {scaleFactor});
+    // Qt takes an empty variable for an unset one.
+    double overall = 1;
+    if (scaleFactor && *scaleFactor) {
+        const std::optional<double> factor = positiveNumber(scaleFactor);
+        if (!factor || !withinBounds(*factor)) {
+            return game::filled(game::text::refusedScaleFactor, {scaleFactor});
+        }
+        overall = *factor;
     }
-    if (screenScaleFactors) {
-        // Either "2;1.5", one per screen in order, or "HDMI-1=2;eDP-1=1.5", by screen name.
-        const std::string_view factors(screenScaleFactors);
-        std::size_t start = 0;
-        while (start <= factors.size()) {
-            const std::size_t end = std::min(factors.find(';', start), factors.size());
-            std::string_view entry = factors.substr(start, end - start);
-            if (const std::size_t equals = entry.rfind('='); equals != std::string_view::npos) {
-                entry.remove_prefix(equals + 1);
-            }
-            const bool trailingSeparator = entry.empty() && end == factors.size() && start > 0;
-            if (!trailingSeparator && !isPositiveNumber(entry)) {
+    if (!screenScaleFactors || !*screenScaleFactors) {
+        return std::nullopt;
+    }
+    // Either "2;1.5", one per screen in order, or "HDMI-1=2;eDP-1=1.5", by screen name. A
+    // screen is drawn at both factors at once.
+    const std::string_view factors(screenScaleFactors);
+    bool withinTogether = true;
+    std::size_t start = 0;
+    while (start <= factors.size()) {
+        const std::size_t end = std::min(factors.find(';', start), factors.size());
+        std::string_view entry = factors.substr(start, end - start);
+        if (const std::size_t equals = entry.rfind('='); equals != std::string_view::npos) {
+            entry.remove_prefix(equals + 1);
+        }
+        const bool trailingSeparator = entry.empty() && end == factors.size() && start > 0;
+        if (!trailingSeparator) {
+            const std::optional<double> factor = positiveNumber(entry);
+            if (!factor) {
                 return game::filled(game::text::refusedScreenScaleFactors, {factors});
             }
-            start = end + 1;
+            withinTogether = withinTogether && withinBounds(*factor * overall);
         }
+        start = end + 1;
+    }
+    if (!withinTogether) {
+        return scaleFactor && *scaleFactor
+            ? game::filled(game::text::refusedScaleFactors, {factors, scaleFactor})
+            : game::filled(game::text::refusedScreenScaleFactors, {factors});
     }
     return std::nullopt;
 }

@@ -23,7 +23,8 @@ struct CommandLineVerdict
 CommandLineVerdict readCommandLine(int argc, const char *const argv[]);
 
 // The line said when QT_SCALE_FACTOR or QT_SCREEN_SCALE_FACTORS holds something other than
-// positive numbers, which Qt would take for a factor of zero or less; nothing when both are
-// usable or unset. A value is nullptr when its variable is unset.
+// numbers from 0.25 to 8, or when the two together scale a screen beyond that: Qt would draw no
+// window, or one that fits no monitor. Nothing when both are usable, unset or empty, as Qt
+// ignores an empty one. A value is nullptr when its variable is unset.
 std::optional<std::string> unusableScaleFactor(
     const char *scaleFactor, const char *screenScaleFactors);

@@ -578,9 +578,9 @@ class Game:
                 return seen
             time.sleep(0.02)
 
-    def wait_for_face(self, rect, colour):
+    def wait_for_face(self, rect, colour, timeout=15.0):
         x, y, _, h = rect
-        return self.wait_for_pixel(x + 2, y + h // 2, colour)
+        return self.wait_for_pixel(x + 2, y + h // 2, colour, timeout)
 
     def face(self, rect):
         """The colour a little inside a button's left edge, clear of its caption."""

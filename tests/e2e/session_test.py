@@ -173,12 +173,17 @@ class NoCommandLine(unittest.TestCase):
                     self.assertIn(printed, out)
                     self.assertEqual(errors, [])
 
-    def test_scale_factors_that_are_not_positive_numbers_are_refused(self):
+    def test_scale_factors_beyond_the_bounds_are_refused(self):
+        # Beyond 0.25 to 8 no window maps (1e-300, 1e10), or none fits the monitor (100).
         cases = [
             {"QT_SCALE_FACTOR": "-1"},
             {"QT_SCALE_FACTOR": "0"},
             {"QT_SCREEN_SCALE_FACTORS": "1;0"},
             {"QT_SCALE_FACTOR": "1,5"},
+            {"QT_SCALE_FACTOR": "1e-300"},
+            {"QT_SCALE_FACTOR": "1e10"},
+            {"QT_SCALE_FACTOR": "100"},
+            {"QT_SCREEN_SCALE_FACTORS": "20"},
         ]
         server = XServer()
         self.addCleanup(server.stop)
@@ -190,13 +195,35 @@ class NoCommandLine(unittest.TestCase):
                 variable, value = next(iter(env.items()))
                 self.assertTrue(errors[0].startswith(f"znaibor: {variable} "), errors[0])
                 self.assertIn(f"«{value}»", errors[0])
+                self.assertIn("от 0.25 до 8", errors[0])
+
+    def test_at_the_bounds_and_with_an_empty_factor_the_title_shows_whole(self):
+        # Qt ignores an empty factor, and so does the game; at 8 the board is shrunk into the
+        # monitor, at 0.25 it is small but whole.
+        server = XServer("640x480")
+        self.addCleanup(server.stop)
+        manager = WindowManager(server)
+        self.addCleanup(manager.stop)
+        for env in ({"QT_SCALE_FACTOR": ""}, {"QT_SCREEN_SCALE_FACTORS": ""},
+                    {"QT_SCALE_FACTOR": "8"}, {"QT_SCALE_FACTOR": "0.25"}):
+            with self.subTest(str(env)):
+                game = Game(server, game_environment(server.display, **env))
+                try:
+                    x, y, width, height = game.client_geometry()
+                    self.assertTrue(x >= 0 and y >= 0 and x + width <= 640 and y + height <= 480,
+                                    (x, y, width, height))
+                    self.assertEqual(game.errors(), "")
+                finally:
+                    game.close()
 
 
 class SessionsTheGameCannotServe(unittest.TestCase):
     def test_a_session_that_would_show_the_room_nothing_is_refused_in_one_line(self):
         # A platform that draws nowhere (VNC would listen on every address with no password,
-        # the off-screen and minimal ones are Qt's test beds), and a display of 256 colours,
-        # which Qt cannot paint into: one line, status 1, and no window.
+        # the off-screen and minimal ones are Qt's test beds, vkkhrdisplay shows no widgets), in
+        # any case Qt accepts, a platform that finds no screen (linuxfb with no framebuffer),
+        # and a display of 256 colours, which Qt cannot paint into: one line, status 1 within
+        # seconds, and no window.
         colours = XServer("1024x768", depth=8)
         self.addCleanup(colours.stop)
         true_colour = XServer()
@@ -204,15 +231,29 @@ class SessionsTheGameCannotServe(unittest.TestCase):
         cases = [
             ("VNC", true_colour, {"QT_QPA_PLATFORM": "vnc"}, "«vnc»"),
             ("VNC with options", true_colour, {"QT_QPA_PLATFORM": "vnc:size=800x600"}, "«vnc»"),
+            ("VNC in capitals", true_colour, {"QT_QPA_PLATFORM": "VNC"}, "«vnc»"),
+            ("Vnc", true_colour, {"QT_QPA_PLATFORM": "Vnc"}, "«vnc»"),
+            ("VNC in capitals with options", true_colour,
+             {"QT_QPA_PLATFORM": "VNC:size=800x600"}, "«vnc»"),
+            ("VNC after an empty option", true_colour, {"QT_QPA_PLATFORM": "xcb;:Vnc"}, "«vnc»"),
             ("off screen", true_colour, {"QT_QPA_PLATFORM": "offscreen"}, "«offscreen»"),
+            ("OFFSCREEN", true_colour, {"QT_QPA_PLATFORM": "OFFSCREEN"}, "«offscreen»"),
             ("minimal", true_colour, {"QT_QPA_PLATFORM": "minimal"}, "«minimal»"),
+            ("Minimal", true_colour, {"QT_QPA_PLATFORM": "Minimal"}, "«minimal»"),
+            ("Vulkan's display", true_colour, {"QT_QPA_PLATFORM": "vkkhrdisplay"},
+             "«vkkhrdisplay»"),
+            ("no framebuffer", true_colour,
+             {"QT_QPA_PLATFORM": "linuxfb:fb=/dev/znaibor-no-framebuffer"},
+             "платформа «linuxfb» не нашла ни одного экрана"),
             ("an 8-bit display", colours, {}, "8 бит"),
         ]
         for name, server, extra, named in cases:
             with self.subTest(name):
+                started = time.monotonic()
                 result = subprocess.run([harness.BINARY],
                                         env=game_environment(server.display, **extra),
                                         capture_output=True, timeout=20)
+                self.assertLess(time.monotonic() - started, 10)
                 lines = result.stderr.decode().splitlines()
                 self.assertEqual(result.returncode, 1, lines)
                 self.assertEqual(len(lines), 1, lines)

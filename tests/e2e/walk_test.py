@@ -113,6 +113,29 @@ class WalkOnTheXServer(unittest.TestCase):
                 self.assertEqual(game.wait_for_client(FULL_SCREEN), FULL_SCREEN)
                 game.send_keys(key, key)
                 game.wait_for_title(TITLES[2])
+    def test_the_keypad_digits_reveal_with_num_lock_off(self):
+        # With NumLock off the keypad's digits arrive as its End, arrows and page keys, typed
+        # or sent (a remote that sends KP_1 to KP_5 without the NumLock modifier): each reveals
+        # its answer all the same.
+        ways = [
+            ("typed", lambda game: game.key("KP_End", "KP_Down", "KP_Next", "KP_Left",
+                                            "KP_Begin")),
+            ("sent", lambda game: game.send_keys("KP_1", "KP_2", "KP_3", "KP_4", "KP_5")),
+        ]
+        for name, press in ways:
+            with self.subTest(name):
+                self.game.close()
+                self.game = game = Game(SERVER)
+                self.addCleanup(game.close)
+                game.park_pointer()
+                game.key("Return")
+                game.wait_for_title(TITLES[1])
+                press(game)
+                for slot in range(5):
+                    rect = (SIMPLE_SLOT0[0], SIMPLE_SLOT0[1] + slot * 72) + SIMPLE_SLOT0[2:]
+                    self.assertEqual(game.wait_for_face(rect, REVEALED, timeout=3), REVEALED,
+                                     f"answer {slot + 1}")
+
     def test_every_screen_shows_as_its_picture_in_docs(self):
         # Pixel for pixel, once the digits have revealed the answers the picture shows. The
         # pictures are drawn where no window has the keyboard, so the game lets go of it first:

@@ -269,7 +269,7 @@ class TheWindowsGameUnderWine(unittest.TestCase):
             (["-reverse"], {}, 2, "znaibor: игра не принимает командной строки, а «-reverse»"),
             ([r"C:\users\Вопросы.txt"], {}, 2, r"«C:\users\Вопросы.txt»"),
             ([], {"WINEQT_SCALE_FACTOR": "1,5"}, 1, "znaibor: QT_SCALE_FACTOR должен быть "
-             "положительным числом с точкой, как 1.5, а не «1,5»"),
+             "числом с точкой от 0.25 до 8, как 1.5, а не «1,5»"),
             (["--help"], {}, 0, "Подробнее — в README.txt рядом с игрой."),
             (["--version"], {}, 0, f"znaibor {newest_version()}\n"),
         ]

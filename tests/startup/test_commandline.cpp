@@ -58,9 +58,11 @@ TEST(CommandLine, onlyHelpAndVersionAreTakenAndEverythingElseIsRefused)
     }
 }
 
-// A factor of zero or less would crash Qt or leave it without a window; anything that is not a
-// positive number is refused, and usable factors, per screen or by name, pass.
-TEST(CommandLine, scaleFactorsMustBePositiveNumbers)
+// A factor of zero or less would crash Qt or leave it without a window, and a huge or tiny one
+// gives a window that never maps or fits no monitor: anything but a number from 0.25 to 8, on
+// its own or times the screen's factor, is refused. Usable factors, per screen or by name, pass,
+// and an empty variable counts as unset, as it does for Qt.
+TEST(CommandLine, scaleFactorsMustBeNumbersWithinTheBounds)
 {
     const struct
     {
@@ -71,18 +73,30 @@ TEST(CommandLine, scaleFactorsMustBePositiveNumbers)
         {nullptr, nullptr, true},
         {"2", nullptr, true},
         {"1.5", nullptr, true},
+        {"0.25", nullptr, true},
+        {"8", nullptr, true},
+        {"", nullptr, true},
+        {"", "", true},
+        {nullptr, "", true},
+        {"", "2", true},
         {nullptr, "2;1.5", true},
         {nullptr, "HDMI-1=2;eDP-1=1.25", true},
         {nullptr, "2;", true},
+        {"2", "4;0.125", true},
         {"-1", nullptr, false},
         {"0", nullptr, false},
-        {"", nullptr, false},
         {"two", nullptr, false},
         {"2x", nullptr, false},
         {"nan", nullptr, false},
         {"inf", nullptr, false},
+        {"1e-300", nullptr, false},
+        {"1e10", nullptr, false},
+        {"100", nullptr, false},
+        {"0.2", nullptr, false},
+        {"8.5", nullptr, false},
         {nullptr, "0", false},
         {nullptr, "2;-1", false},
+        {nullptr, "9", false},
         {nullptr, "HDMI-1=0", false},
         {nullptr, "HDMI-1=", false},
         {nullptr, ";", false},
@@ -95,15 +109,39 @@ TEST(CommandLine, scaleFactorsMustBePositiveNumbers)
             + (test.screens ? test.screens : "unset");
         EXPECT_EQ(!line.has_value(), test.usable) << name;
         if (line) {
-            // The line names the variable refused, and what it held: here QT_SCALE_FACTOR is
-            // refused only where QT_SCREEN_SCALE_FACTORS is unset.
+            // The line names the variable refused, what it held, and the bounds: here
+            // QT_SCALE_FACTOR is refused only where QT_SCREEN_SCALE_FACTORS is unset.
             const bool scaleRefused = test.screens == nullptr;
             const std::string variable
                 = scaleRefused ? "QT_SCALE_FACTOR " : "QT_SCREEN_SCALE_FACTORS ";
             const std::string held = scaleRefused ? test.scale : test.screens;
             EXPECT_EQ(line->rfind(variable, 0), 0U) << *line;
             EXPECT_NE(line->find("«" + held + "»"), std::string::npos) << *line;
+            EXPECT_NE(line->find("от 0.25 до 8"), std::string::npos) << *line;
         }
+    }
+}
+
+// Qt scales each screen by both variables at once: two factors that pass alone may together
+// give a board too large or too small, and the line then names both.
+TEST(CommandLine, aScreenIsScaledByBothFactorsTogether)
+{
+    const struct
+    {
+        const char *scale;
+        const char *screens;
+    } cases[] = {
+        {"4", "4"},
+        {"8", "1;2"},
+        {"0.5", "HDMI-1=1;eDP-1=0.25"},
+    };
+    for (const auto &test : cases) {
+        const std::optional<std::string> line = unusableScaleFactor(test.scale, test.screens);
+        ASSERT_TRUE(line) << test.scale << " / " << test.screens;
+        const std::string screens = std::string("QT_SCREEN_SCALE_FACTORS «") + test.screens + "»";
+        const std::string scale = std::string("QT_SCALE_FACTOR «") + test.scale + "»";
+        EXPECT_EQ(line->rfind(screens, 0), 0U) << *line;
+        EXPECT_NE(line->find(scale), std::string::npos) << *line;
     }
 }
 

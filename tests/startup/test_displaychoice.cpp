@@ -30,7 +30,8 @@ TEST(DisplayChoice, xIsPreferredUnlessTheUserChoseAPlatform)
 }
 
 // A platform that shows the room nothing is refused wherever the choice names it, with or
-// without options; those that draw on a real display are not.
+// without options, in any case and with the empty parts Qt skips; those that draw on a real
+// display are not.
 TEST(DisplayChoice, aPlatformThatShowsNothingIsNamed)
 {
     const struct
@@ -49,6 +50,20 @@ TEST(DisplayChoice, aPlatformThatShowsNothingIsNamed)
         {"xcb;minimal", "minimal"},
         {"minimalegl", "minimalegl"},
         {"vncx", ""},
+        {"VNC", "vnc"},
+        {"Vnc", "vnc"},
+        {"VNC:size=800x600", "vnc"},
+        {"OFFSCREEN", "offscreen"},
+        {"Minimal", "minimal"},
+        {"xcb;MinimalEGL", "minimalegl"},
+        {":vnc", "vnc"},
+        {"::Vnc:size=800x600", "vnc"},
+        {";;xcb;;vnc", "vnc"},
+        {"vkkhrdisplay", "vkkhrdisplay"},
+        // Qt lowers the Kelvin sign to k, and a capital I with a dot to an i with one.
+        {"V\u212A\u212AHRDISPLAY", "vkkhrdisplay"},
+        {"XCB", ""},
+        {"M\u0130N\u0130MAL", ""},
     };
     for (const auto &test : cases) {
         EXPECT_EQ(platformShowingNothing({":0", "", test.chosen}), test.refused) << test.chosen;
@@ -73,6 +88,7 @@ TEST(DisplayChoice, theNoDisplayLineNamesWhatWasTried)
         {{":7", "wl-1", "xcb"}, "не запустилась платформа «xcb» (DISPLAY «:7»)", "wl-1"},
         {{":7", "wl-1", "wayland"}, "не запустилась платформа «wayland» (WAYLAND_DISPLAY «wl-1»)",
             ":7"},
+        {{":7", "", "XCB"}, "не запустилась платформа «XCB» (DISPLAY «:7»)", "отвечает"},
         {{":7", "wl-1", "xcb;wayland"},
             "не запустилась платформа «xcb;wayland» (DISPLAY «:7», WAYLAND_DISPLAY «wl-1»)",
             "отвечает"},

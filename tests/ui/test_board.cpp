@@ -106,6 +106,19 @@ TEST_P(BoardWindow, theDigitsOneToFiveRevealTheirAnswerWhereverTheFocusIs)
     EXPECT_EQ(QApplication::focusWidget(), focused);
 }
 
+TEST_P(BoardWindow, theKeypadDigitsRevealWithNumLockOff)
+{
+    // With NumLock off the keypad's 1, 3 and 5 arrive as its End, Page Down and Begin (which Qt
+    // calls Clear); the same keys off the keypad, and the main row's arrows, reveal nothing.
+    driver.key(Qt::Key_End, Qt::KeypadModifier);
+    driver.key(Qt::Key_PageDown, Qt::KeypadModifier);
+    driver.key(Qt::Key_Clear, Qt::KeypadModifier);
+    driver.key(Qt::Key_End);
+    driver.key(Qt::Key_Down);
+    driver.key(Qt::Key_Left);
+    expectBoard({0, 2, 4});
+}
+
 TEST_P(BoardWindow, nextWithAnswersHiddenMovesOnWithoutShowingThem)
 {
     // Hidden answers stay unseen: the round closes as it is.

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <QGuiApplication>
 
 namespace {
 
@@ -33,12 +34,25 @@ StartupGuard::StartupGuard(std::string noDisplayMessage)
 
 StartupGuard::~StartupGuard()
 {
-    started();
+    passOnHeld();
     qInstallMessageHandler(m_previous);
     guard = nullptr;
 }
 
 void StartupGuard::started()
+{
+    // A platform with no screen (linuxfb with no framebuffer) would abort at the first window.
+    if (QGuiApplication::screens().isEmpty()) {
+        const std::lock_guard lock(m_order);
+        refuse(game::filled(game::text::noWindow,
+                   {game::filled(
+                       game::text::noScreen, {QGuiApplication::platformName().toStdString()})}),
+            !m_platformCause.isEmpty() ? m_platformCause : m_firstCause);
+    }
+    passOnHeld();
+}
+
+void StartupGuard::passOnHeld()
 {
     const std::lock_guard lock(m_order);
     if (!m_starting) {
@@ -75,9 +89,14 @@ void StartupGuard::fail(const QString &message)
             : !m_firstCause.isEmpty()      ? m_firstCause
                                            : message;
     }
-    cause = cause.simplified();
+    refuse(m_noDisplayMessage, cause);
+}
+
+void StartupGuard::refuse(const std::string &reason, const QString &cause)
+{
+    const QString said = cause.simplified();
     Desktop::tell(Desktop::Telling::Refusal,
-        game::filled(game::text::qtFound, {m_noDisplayMessage, cause.toStdString()}));
+        said.isEmpty() ? reason : game::filled(game::text::qtFound, {reason, said.toStdString()}));
     // Nothing crashed: leave without abort()'s core dump.
     std::_Exit(EXIT_FAILURE);
 }

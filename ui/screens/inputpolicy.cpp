@@ -16,7 +16,7 @@
 
 // - Enter presses the focused button, as Space does; F11 toggles full screen and Escape leaves
 //   it, the display's own where it has one (a browser's for its page); the digits 1 to 5, on the
-//   main row or the keypad, reveal that answer.
+//   main row or the keypad, NumLock on or off, reveal that answer.
 // - A held key acts once. Its repeats are dropped, marked or not: X repeats a held key as a
 //   release and a press with one timestamp, and on a loaded machine Qt leaves them unmarked (a
 //   press stamped with the time of the same key's last release is a repeat; a timestamp of 0,
@@ -33,11 +33,14 @@ struct KeyRule
     int key;
     KeyAction action;
     int slot; // the answer a digit reveals; -1 for the other keys
+    // Whether the key counts only from the keypad: with NumLock off its digits are the
+    // arrows, Home, End and the page keys, which mean nothing else here.
+    bool keypadOnly = false;
 };
 
 // Every key the game gives a meaning; each acts once however long it is held. Space presses
 // the focused button on release, as every button does; here only its repeats are dropped.
-constexpr std::array<KeyRule, 10> keys {{
+constexpr std::array<KeyRule, 15> keys {{
     {Qt::Key_Return, KeyAction::PressFocused, -1},
     {Qt::Key_Enter, KeyAction::PressFocused, -1},
     {Qt::Key_Space, KeyAction::PressFocused, -1},
@@ -48,12 +51,19 @@ constexpr std::array<KeyRule, 10> keys {{
     {Qt::Key_3, KeyAction::Reveal, 2},
     {Qt::Key_4, KeyAction::Reveal, 3},
     {Qt::Key_5, KeyAction::Reveal, 4},
+    {Qt::Key_End, KeyAction::Reveal, 0, true},
+    {Qt::Key_Down, KeyAction::Reveal, 1, true},
+    {Qt::Key_PageDown, KeyAction::Reveal, 2, true},
+    {Qt::Key_Left, KeyAction::Reveal, 3, true},
+    // The keypad's 5 with NumLock off, which X calls Begin.
+    {Qt::Key_Clear, KeyAction::Reveal, 4, true},
 }};
 
-const KeyRule *ruleFor(int key)
+const KeyRule *ruleFor(const QKeyEvent &event)
 {
-    const auto *rule
-        = std::find_if(keys.begin(), keys.end(), [key](const KeyRule &r) { return r.key == key; });
+    const bool fromKeypad = event.modifiers().testFlag(Qt::KeypadModifier);
+    const auto *rule = std::find_if(keys.begin(), keys.end(),
+        [&](const KeyRule &r) { return r.key == event.key() && (fromKeypad || !r.keypadOnly); });
     return rule == keys.end() ? nullptr : rule;
 }
 
@@ -123,7 +133,7 @@ bool InputPolicy::isRepeat(const QKeyEvent &press) const
 
 bool InputPolicy::handleKey(QObject *watched, QKeyEvent &key)
 {
-    const KeyRule *rule = ruleFor(key.key());
+    const KeyRule *rule = ruleFor(key);
     if (!rule) {
         return false;
     }

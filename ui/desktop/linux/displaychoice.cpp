@@ -17,6 +17,25 @@ std::string environmentValue(const char *name)
     return value ? std::string(value) : std::string();
 }
 
+// As Qt lowers a platform's name: ASCII, and the one letter beyond it that Qt lowers into one
+// of the names above, the Kelvin sign, which becomes k.
+std::string lowered(std::string_view name)
+{
+    static constexpr std::string_view kelvinSign = "\u212A";
+    std::string result;
+    while (!name.empty()) {
+        if (name.substr(0, kelvinSign.size()) == kelvinSign) {
+            result += 'k';
+            name.remove_prefix(kelvinSign.size());
+            continue;
+        }
+        const char letter = name.front();
+        result += letter >= 'A' && letter <= 'Z' ? static_cast<char>(letter - 'A' + 'a') : letter;
+        name.remove_prefix(1);
+    }
+    return result;
+}
+
 } // namespace
 
 DisplayEnvironment readDisplayEnvironment()
@@ -42,19 +61,22 @@ std::string preferredPlatform(const DisplayEnvironment &environment)
 
 std::string platformShowingNothing(const DisplayEnvironment &environment)
 {
-    // Qt's own test platforms, and a VNC server that would listen on every address, unasked.
-    static constexpr std::array<std::string_view, 4> showingNothing {
-        "vnc", "offscreen", "minimal", "minimalegl"};
-    // A list of platforms to try in turn, each with its options after a colon.
+    // Qt's own test platforms, a VNC server that would listen on every address, unasked, and
+    // a platform that shows only Vulkan surfaces, never a window of widgets.
+    static constexpr std::array<std::string_view, 5> showingNothing {
+        "vnc", "offscreen", "minimal", "minimalegl", "vkkhrdisplay"};
+    // Read as Qt reads it: a list of platforms to try in turn, each with its options after a
+    // colon, empty parts skipped, the name in any case.
     std::string_view choice(environment.chosenPlatform);
     while (!choice.empty()) {
         const std::size_t end = std::min(choice.find(';'), choice.size());
-        const std::string_view entry = choice.substr(0, end);
-        const std::string_view name = entry.substr(0, entry.find(':'));
-        if (std::find(showingNothing.begin(), showingNothing.end(), name) != showingNothing.end()) {
-            return std::string(name);
-        }
+        std::string_view entry = choice.substr(0, end);
         choice.remove_prefix(std::min(end + 1, choice.size()));
+        entry.remove_prefix(std::min(entry.find_first_not_of(':'), entry.size()));
+        const std::string name = lowered(entry.substr(0, entry.find(':')));
+        if (std::find(showingNothing.begin(), showingNothing.end(), name) != showingNothing.end()) {
+            return name;
+        }
     }
     return {};
 }
@@ -66,12 +88,14 @@ std::string noDisplayMessage(const DisplayEnvironment &environment)
     // Only the displays of the platforms that were tried: a platform the user chose names its
     // own, and ours follow the variables that are set.
     const std::string &chosen = environment.chosenPlatform;
+    const std::string chosenLowered = lowered(chosen);
     const bool anyPlatform = chosen.empty();
     const std::string &x11 = environment.x11Display;
     const std::string &wayland = environment.waylandDisplay;
-    const bool x11Tried = !x11.empty() && (anyPlatform || chosen.find("xcb") != std::string::npos);
+    const bool x11Tried
+        = !x11.empty() && (anyPlatform || chosenLowered.find("xcb") != std::string::npos);
     const bool waylandTried
-        = !wayland.empty() && (anyPlatform || chosen.find("wayland") != std::string::npos);
+        = !wayland.empty() && (anyPlatform || chosenLowered.find("wayland") != std::string::npos);
     std::string why;
     if (!anyPlatform) {
         std::string displays = x11Tried ? filled(text::displayNamed, {"DISPLAY", x11}) : "";
