@@ -326,9 +326,14 @@ class SilentBus:
         self.socket.settimeout(0.1)
         while self.running:
             try:
-                self.peers.append(self.socket.accept()[0])
+                peer = self.socket.accept()[0]
             except OSError:
-                pass
+                continue
+            self.peers.append(peer)
+            self.take(peer)
+
+    def take(self, peer):
+        """What the bus does with a connection it took: nothing."""
 
     def environment(self):
         return {"DBUS_SESSION_BUS_ADDRESS": "unix:path=" + self.path}
@@ -340,6 +345,35 @@ class SilentBus:
             peer.close()
         self.socket.close()
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+class SlowBus(SilentBus):
+    """A session bus that answers late, as a loaded or emulated machine's does: each connection
+    reaches the real bus of a SessionBus, and what the bus says first on it is held back for the
+    delay (in seconds)."""
+
+    def __init__(self, session, delay):
+        self.target = session.address.split(",")[0].removeprefix("unix:path=")
+        self.delay = delay
+        super().__init__()
+
+    def take(self, peer):
+        bus = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        bus.connect(self.target)
+        self.peers.append(bus)
+        answer_from = time.monotonic() + self.delay
+        threading.Thread(target=self._relay, args=(peer, bus), daemon=True).start()
+        threading.Thread(target=self._relay, args=(bus, peer, answer_from), daemon=True).start()
+
+    @staticmethod
+    def _relay(source, sink, not_before=0.0):
+        try:
+            while data := source.recv(65536):
+                time.sleep(max(0.0, not_before - time.monotonic()))
+                sink.sendall(data)
+            sink.shutdown(socket.SHUT_WR)
+        except OSError:
+            pass  # one side went
 
 
 class AccessibilityBus:

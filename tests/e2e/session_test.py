@@ -18,8 +18,8 @@ import unittest
 from Xlib import X, display as xdisplay
 
 import harness
-from harness import (TITLES, Game, SessionBus, SilentBus, StandIn, WindowManager, XServer,
-                     game_environment)
+from harness import (TITLES, Game, SessionBus, SilentBus, SlowBus, StandIn, WindowManager,
+                     XServer, game_environment)
 
 CHANGELOG = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "CHANGELOG.md")
 
@@ -51,6 +51,29 @@ class FrozenBus(unittest.TestCase):
         lines = game.errors().splitlines()
         self.assertEqual(len(lines), 1, lines)
         self.assertTrue(lines[0].startswith("znaibor: сеансовая шина не отвечает"), lines[0])
+
+
+class LateBus(unittest.TestCase):
+    def test_a_bus_that_answers_within_the_second_is_used(self):
+        # A loaded or emulated machine's bus may take a few hundred milliseconds to answer: the
+        # game waits up to a second for it, and then holds the screen saver through it, with
+        # nothing said.
+        server = XServer()
+        self.addCleanup(server.stop)
+        session = SessionBus()
+        self.addCleanup(session.stop)
+        standin = StandIn(session)
+        self.addCleanup(standin.stop)
+        slow = SlowBus(session, 0.3)
+        self.addCleanup(slow.stop)
+        game = Game(server, game_environment(server.display, **slow.environment()))
+        self.addCleanup(game.close)
+        try:
+            call = standin.next_call(timeout=10)
+        except AssertionError:
+            self.fail(f"the screen saver was not held; the game said {game.errors()!r}")
+        self.assertEqual(call[0], "Inhibit")
+        self.assertEqual(game.errors(), "")
 
 
 class OneGamePerDisplay(unittest.TestCase):
