@@ -76,6 +76,17 @@ class LateBus(unittest.TestCase):
         self.assertEqual(game.errors(), "")
 
 
+def start_again(test, server):
+    """A second start on the display, which the running game answers: it leaves at once, saying
+    so in one line."""
+    second = subprocess.run([harness.BINARY], env=game_environment(server.display),
+                            capture_output=True, timeout=20)
+    test.assertEqual(second.returncode, 0)
+    lines = second.stderr.decode().splitlines()
+    test.assertEqual(len(lines), 1, lines)
+    test.assertTrue(lines[0].startswith("znaibor: игра уже идёт"), lines[0])
+
+
 class OneGamePerDisplay(unittest.TestCase):
     def setUp(self):
         self.server = XServer()
@@ -101,12 +112,7 @@ class OneGamePerDisplay(unittest.TestCase):
             time.sleep(0.05)
         self.assertEqual(self.active_window(first), cover.id, "the cover did not take the focus")
 
-        second = subprocess.run([harness.BINARY], env=game_environment(self.server.display),
-                                capture_output=True, timeout=20)
-        self.assertEqual(second.returncode, 0)
-        lines = second.stderr.decode().splitlines()
-        self.assertEqual(len(lines), 1, lines)
-        self.assertTrue(lines[0].startswith("znaibor: игра уже идёт"), lines[0])
+        start_again(self, self.server)
         self.assertEqual(first.titles(), [TITLES[0]])
         deadline = time.monotonic() + 5
         while self.active_window(first) != first.window.id and time.monotonic() < deadline:
@@ -121,6 +127,35 @@ class OneGamePerDisplay(unittest.TestCase):
         following = Game(self.server)
         self.addCleanup(following.close)
         self.assertEqual(following.titles(), [TITLES[0]])
+
+
+class OneGameInAKiosk(unittest.TestCase):
+    def test_a_second_start_raises_the_running_game_above_a_covering_window(self):
+        # With no window manager nobody raises a window that asks to be active: the game raises
+        # itself over the window that covers it, and takes the keyboard.
+        server = XServer()
+        self.addCleanup(server.stop)
+        first = Game(server)
+        self.addCleanup(first.close)
+        cover = first.root.create_window(0, 0, 1280, 1024, 0, X.CopyFromParent)
+        cover.map()
+        first.x.sync()
+
+        def stacking():
+            windows = first.root.query_tree().children
+            return windows.index(first.window), windows.index(cover)
+
+        game_at, cover_at = stacking()
+        self.assertLess(game_at, cover_at, "the cover is not over the game")
+        start_again(self, server)
+        deadline = time.monotonic() + 5
+        while True:
+            game_at, cover_at = stacking()
+            if game_at > cover_at or time.monotonic() > deadline:
+                break
+            time.sleep(0.05)
+        self.assertGreater(game_at, cover_at, "the running game stayed under the cover")
+        self.assertEqual(first.x.get_input_focus().focus, first.window)
 
 
 class TheDisplayIsLetGo(unittest.TestCase):
