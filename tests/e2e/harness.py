@@ -712,6 +712,26 @@ def run_in(root):
     LAUNCHER[:] = ["chroot", root, "/usr/bin/env", "XDG_RUNTIME_DIR=" + inside[len(root):]]
 
 
+_evidence_folder = None
+
+
+def evidence(name):
+    """Where a failing test keeps what it saw, under name: in a folder of this run's own, made at
+    the first failure in the build tree the game comes from (test-evidence/), or in the temporary
+    folder for a game that comes from none, so that runs side by side keep each other's."""
+    global _evidence_folder
+    if _evidence_folder is None:
+        build = next((folder for folder in pathlib.Path(BINARY).parents
+                      if (folder / "CMakeCache.txt").is_file()), None)
+        kept_in = None
+        if build is not None:
+            kept_in = build / "test-evidence"
+            kept_in.mkdir(exist_ok=True)
+        _evidence_folder = pathlib.Path(tempfile.mkdtemp(
+            prefix=pathlib.Path(sys.argv[0]).stem + "-", dir=kept_in))
+    return _evidence_folder / name
+
+
 def take_option(name):
     """The value of the option name given on the command line, taken off it; None where it is
     not given."""

@@ -6,10 +6,8 @@ input through XTEST (xdotool) and reads back what the server shows.
 
     walk_test.py PATH_TO_ZNAIBOR
 """
-import tempfile
 import time
 import unittest
-from pathlib import Path
 
 from Xlib import X
 
@@ -163,7 +161,7 @@ class WalkOnTheXServer(unittest.TestCase):
             if time.monotonic() > deadline:
                 break
             time.sleep(0.05)
-        kept = Path(tempfile.gettempdir()) / f"walk-{name}"
+        kept = harness.evidence(name)
         seen.save(kept)
         self.fail(f"{name}: the screen differs from the picture within {apart}; it is kept in "
                   f"{kept}")

@@ -165,7 +165,7 @@ class TheWindowsGameUnderWine(unittest.TestCase):
         share = share_apart(expected, seen)
         print(f"{name}: {share:.3%} of the pixels apart", file=sys.stderr)
         if share > SHARE_APART:
-            kept = Path(tempfile.gettempdir()) / f"wine-{name}"
+            kept = harness.evidence(name)
             seen.save(kept)
             self.fail(f"{name}: {share:.2%} of the pixels apart from the Linux build's; "
                       f"the screen is kept in {kept}")
@@ -221,7 +221,7 @@ class TheWindowsGameUnderWine(unittest.TestCase):
         # Inside the button's left edge, clear of its caption and of the focus mark.
         face = (round(left + (x + 10) * factor), round(top + (y + h / 2) * factor))
         if game.wait_for_pixel(*face, NAVIGATION) != NAVIGATION:
-            kept = Path(tempfile.gettempdir()) / "wine-full-screen.png"
+            kept = harness.evidence("full-screen.png")
             game.image((width, height)).save(kept)
             self.fail(f"no button where the centred board puts it; the screen is kept in {kept}")
         # No strip of the window's own colour at the sides.
