@@ -14,8 +14,8 @@ import unittest
 from Xlib import X
 
 import harness
-from harness import (CHANGE_QUESTION, CLIENT, DOUBLE_SLOT4, END, FILL, NAVIGATION, NEXT, REVEALED,
-                     SIMPLE_SLOT0, TITLES, Board, Game, WindowManager, XServer)
+from harness import (CHANGE_QUESTION, CLIENT, DOUBLE_SLOT4, END, FILL, HIDDEN, NAVIGATION, NEXT,
+                     REVEALED, SIMPLE_SLOT0, TITLES, Board, Game, WindowManager, XServer)
 
 FULL_SCREEN = "_NET_WM_STATE_FULLSCREEN"
 DOUBLE_SLOT0 = (104, 104, 465, 57)
@@ -39,6 +39,35 @@ def yellow_lines(game, rect):
     """The runs of rows in a label that hold its yellow text on the dark picture."""
     rows = game.pixels(rect)
     return count_runs([any(r > 180 and g > 180 and b < 110 for r, g, b in row) for row in rows])
+
+
+def simple_slot(slot):
+    x, y, w, h = SIMPLE_SLOT0
+    return (x, y + 72 * slot, w, h)
+
+
+def assert_leaving_keeps_the_focus(test, game):
+    """The host tabs to an answer of the simple game, shows the board in full screen and leaves
+    it, by Escape or by F11 again: Enter then reveals that answer, not the screen's first."""
+    monitor = (0, 0, 1280, 1024)
+    game.key("Return")
+    game.wait_for_title(TITLES[1])
+    game.key("Tab")
+    for slot, leave in ((1, "Escape"), (2, "F11")):
+        with test.subTest(leave=leave):
+            game.key("Tab", "F11")
+            test.assertEqual(game.wait_for_client(monitor), monitor)
+            # Each key a moment after the last change, as a host presses them: a window's
+            # activation may land after it stands in place, and must not move the focus.
+            time.sleep(0.5)
+            game.key(leave)
+            test.assertEqual(game.wait_for_client(CLIENT), CLIENT)
+            time.sleep(0.5)
+            game.key("Return")
+            test.assertEqual(game.wait_for_face(simple_slot(slot), REVEALED), REVEALED,
+                             f"Enter after {leave} did not reveal answer {slot + 1}")
+            test.assertEqual(game.face(SIMPLE_SLOT0), HIDDEN,
+                             f"Enter after {leave} revealed answer 1")
 
 
 class FullScreen(unittest.TestCase):
@@ -128,6 +157,9 @@ class OnOneMonitor(FullScreen):
         self.assertEqual(self.wait_for_lines(BIG_LABEL, 2), 2)
         game.click(END)
         self.assertTrue(game.ended())
+
+    def test_leaving_full_screen_keeps_the_focus_where_the_host_had_it(self):
+        assert_leaving_keeps_the_focus(self, self.game)
 
     def test_after_escape_the_next_screen_opens_as_a_window_where_it_stood(self):
         game = self.game
@@ -220,6 +252,14 @@ class WithoutAWindowManager(unittest.TestCase):
         self.assertEqual(game.wait_for_client(monitor), monitor)
         game.key("F11")
         self.assertEqual(game.wait_for_client(CLIENT), CLIENT)
+
+    def test_leaving_full_screen_keeps_the_focus_where_the_host_had_it(self):
+        server = XServer()
+        self.addCleanup(server.stop)
+        game = Game(server)
+        self.addCleanup(game.close)
+        game.park_pointer()
+        assert_leaving_keeps_the_focus(self, game)
 
 
 class OnWideAndTallMonitors(unittest.TestCase):
