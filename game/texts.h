@@ -50,6 +50,11 @@ inline constexpr std::string_view help
 inline constexpr std::string_view helpMoreManual = "Подробнее: man 6 znaibor\n";
 inline constexpr std::string_view helpMoreReadme = "Подробнее — в README.txt рядом с игрой.\n";
 inline constexpr std::string_view version = "znaibor %1\n";
+// On Windows the answer shows in a box named for the game, where the game's own name reads
+// better than its file's.
+inline constexpr std::string_view versionInBox = "ЗНАЙБОР %1\n";
+// The box's name there when it answers --help or --version: which game, and which version.
+inline constexpr std::string_view answerBoxTitle = "ЗНАЙБОР %1";
 inline constexpr std::string_view refusedArgument
     = "игра не принимает командной строки, а «%1» — не --help и не --version";
 inline constexpr std::string_view refusedTogether

@@ -53,8 +53,12 @@ CommandLineVerdict readCommandLine(int argc, const char *const argv[])
         return {CommandLineVerdict::Action::Print, std::string(game::text::help).append(more), 0};
     }
     if (argc == 2 && first == "--version") {
-        return {CommandLineVerdict::Action::Print,
-            game::filled(game::text::version, {ZNAIBOR_VERSION}), 0};
+#ifdef _WIN32
+        constexpr std::string_view version = game::text::versionInBox;
+#else
+        constexpr std::string_view version = game::text::version;
+#endif
+        return {CommandLineVerdict::Action::Print, game::filled(version, {ZNAIBOR_VERSION}), 0};
     }
     for (int index = 1; index < argc; ++index) {
         const std::string_view argument(argv[index]);

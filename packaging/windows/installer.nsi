@@ -5,6 +5,9 @@
 ; Start-menu entry and an entry under "Apps" to remove it. makensis is given VERSION, STAGE (the
 ; folder with the files), ICON, OUTFILE and APP_ID (the name of the game's claim on the session).
 ;
+; An install into another folder than the last one removes the copy there: one copy, and one
+; entry under "Apps", remain. Removal leaves nothing behind, in the temporary folder neither.
+;
 ; Windows will not write over or remove a program that runs. A game that runs is asked to close,
 ; as its close box would ask it, before anything changes: on a page the host sees, or at once
 ; under /S. When it stays on, nothing is changed and the exit code is 2; success (0) means that
@@ -64,10 +67,18 @@ Var Tenths
 !define MUI_ICON "${ICON}"
 !define MUI_UNICON "${ICON}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\znaibor.exe"
+; The button that sets the work going says what it does, on the game's page too, which stands
+; between it and the work only while the game runs.
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW NameTheCommittingButton
+!define MUI_DIRECTORYPAGE_TEXT_TOP "Программа установит $(^NameDA) в указанную папку. Чтобы \
+установить её в другую папку, нажмите кнопку $\"Обзор$\" и укажите её. $(^ClickInstall)"
 !insertmacro MUI_PAGE_DIRECTORY
 Page custom GamePage GamePageLeave
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_PAGE_FINISH
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW un.NameTheCommittingButton
+!define MUI_UNCONFIRMPAGE_TEXT_TOP "Программа $(^NameDA) будет удалена из вашего ПК. \
+$(^ClickUninstall)"
 !insertmacro MUI_UNPAGE_CONFIRM
 UninstPage custom un.GamePage un.GamePageLeave
 !insertmacro MUI_UNPAGE_INSTFILES
@@ -75,7 +86,14 @@ UninstPage custom un.GamePage un.GamePageLeave
 
 ; What the installer and the uninstaller each need to know the game by, once for each (the
 ; uninstaller's functions are its own, named un.*).
-!macro GAME_FUNCTIONS UN
+!macro GAME_FUNCTIONS UN COMMITTING
+Function ${UN}NameTheCommittingButton
+    Push $0
+    GetDlgItem $0 $HWNDPARENT 1
+    SendMessage $0 ${WM_SETTEXT} 0 "STR:${COMMITTING}"
+    Pop $0
+FunctionEnd
+
 ; Sets $GameRunning to 1 while the game runs in this session, else 0.
 Function ${UN}CheckGame
     Push $0
@@ -143,8 +161,11 @@ Function ${UN}GamePage
     ${NSD_CreateButton} 0 60u 110u 16u "Закрыть игру"
     Pop $GameCloseButton
     ${NSD_OnClick} $GameCloseButton ${UN}GameCloseClicked
+    ; The default button: Enter presses it, as Space does.
+    SendMessage $GameCloseButton ${BM_SETSTYLE} ${BS_DEFPUSHBUTTON} 1
     ${NSD_CreateLabel} 0 86u 100% 24u ""
     Pop $GameStatus
+    Call ${UN}NameTheCommittingButton
     GetDlgItem $0 $HWNDPARENT 1
     EnableWindow $0 0
     StrCpy $GameCloseTenths 0
@@ -189,8 +210,8 @@ Function ${UN}GamePageLeave
     ${NSD_KillTimer} ${UN}GamePageTick
 FunctionEnd
 !macroend
-!insertmacro GAME_FUNCTIONS ""
-!insertmacro GAME_FUNCTIONS "un."
+!insertmacro GAME_FUNCTIONS "" "$(^InstallBtn)"
+!insertmacro GAME_FUNCTIONS "un." "$(^UninstallBtn)"
 
 ; Writes one file, or removes it (DELETE): one that a game that is ending still holds is tried
 ; again for a few seconds, and then the setup stops, with the files written or removed before it.
@@ -198,7 +219,10 @@ FunctionEnd
     !insertmacro TRY_FILE `File "${STAGE}\${NAME}"` "Не удалось записать $INSTDIR\${NAME}"
 !macroend
 !macro REMOVE_FILE NAME
-    !insertmacro TRY_FILE `Delete "$INSTDIR\${NAME}"` "Не удалось удалить $INSTDIR\${NAME}"
+    !insertmacro REMOVE_FILE_FROM "$INSTDIR" ${NAME}
+!macroend
+!macro REMOVE_FILE_FROM FOLDER NAME
+    !insertmacro TRY_FILE `Delete "${FOLDER}\${NAME}"` "Не удалось удалить ${FOLDER}\${NAME}"
 !macroend
 !macro TRY_FILE COMMAND FAILURE
     !define TRY_ID ${__COUNTER__}
@@ -226,6 +250,16 @@ Section
     !insertmacro PUT_FILE README.txt
     !insertmacro PUT_FILE LICENSES.txt
     WriteUninstaller "$INSTDIR\uninstall.exe"
+    ; The copy installed before in another folder goes, once this one is in.
+    ReadRegStr $0 HKCU "${UNINSTALL_KEY}" "InstallLocation"
+    ${If} $0 != ""
+    ${AndIf} $0 != $INSTDIR
+        !insertmacro REMOVE_FILE_FROM $0 znaibor.exe
+        !insertmacro REMOVE_FILE_FROM $0 README.txt
+        !insertmacro REMOVE_FILE_FROM $0 LICENSES.txt
+        !insertmacro REMOVE_FILE_FROM $0 uninstall.exe
+        RMDir $0
+    ${EndIf}
     CreateShortcut "$SMPROGRAMS\ЗНАЙБОР.lnk" "$INSTDIR\znaibor.exe" "" "$INSTDIR\znaibor.exe" 0
     WriteRegStr HKCU "Software\ZNAIBOR" "InstallDir" "$INSTDIR"
     WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "ЗНАЙБОР"
@@ -245,21 +279,39 @@ Section
     WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" $0
 SectionEnd
 
-; The copy that removes what an uninstaller run in place leaves: itself, and the folder.
+; The sweeper: a copy of the uninstaller in the temporary folder, given /AFTER=PROCESS /FILE=NAME
+; _?=FOLDER. Once that process has ended, it removes FOLDER\NAME, the program that process ran,
+; and FOLDER where it is empty. The command that started it removes the sweeper itself.
 Function un.onInit
     ${GetOptions} $CMDLINE "/AFTER=" $0
     ${If} ${Errors}
         Return
     ${EndIf}
+    ${GetOptions} $CMDLINE "/FILE=" $2
     System::Call 'kernel32::OpenProcess(i ${SYNCHRONIZE}, i 0, i r0) p .r1'
     ${If} $1 != 0
-        System::Call 'kernel32::WaitForSingleObject(p r1, i 30000)'
+        System::Call 'kernel32::WaitForSingleObject(p r1, i -1)'
         System::Call 'kernel32::CloseHandle(p r1)'
     ${EndIf}
-    Delete "$INSTDIR\uninstall.exe"
+    Delete "$INSTDIR\$2"
     RMDir "$INSTDIR"
     Quit
 FunctionEnd
+
+; A program cannot remove itself while it runs: the sweeper removes FOLDER\NAME once this
+; uninstaller has ended, and cmd, which waits for it, removes the sweeper.
+!macro SWEEP_AFTER_US FOLDER NAME
+    GetTempFileName $0
+    Delete $0
+    StrCpy $0 "$0.exe"
+    CopyFiles /SILENT "$EXEPATH" $0
+    System::Call 'kernel32::GetCurrentProcessId() i .r1'
+    ; Started in the temporary folder: no folder that goes may be a program's working folder.
+    SetOutPath $TEMP
+    ; _?= is the last argument, unquoted, and ends where cmd's next command begins.
+    ExecShell "" "$SYSDIR\cmd.exe" '/c ""$0" /AFTER=$1 /FILE=${NAME} _?=${FOLDER}& del "$0""' \
+        SW_HIDE
+!macroend
 
 Section "Uninstall"
     Call un.EndTheGame
@@ -271,16 +323,16 @@ Section "Uninstall"
     DeleteRegKey HKCU "${UNINSTALL_KEY}"
     DeleteRegKey HKCU "Software\ZNAIBOR"
     ${If} $EXEDIR == $INSTDIR
-        ; Run in place, the uninstaller holds itself open. A copy in the temporary folder, as
-        ; the uninstaller's own copy otherwise is, waits for it to end and removes the rest.
-        GetTempFileName $0
-        Delete $0
-        StrCpy $0 "$0.exe"
-        CopyFiles /SILENT "$EXEPATH" $0
-        System::Call 'kernel32::GetCurrentProcessId() i .r1'
-        Exec '"$0" /AFTER=$1 _?=$INSTDIR'
+        ; Run in place, the uninstaller holds itself open.
+        !insertmacro SWEEP_AFTER_US $INSTDIR uninstall.exe
     ${Else}
         !insertmacro REMOVE_FILE uninstall.exe
         RMDir "$INSTDIR"
+        ; Run as it lies, the uninstaller ran this copy of itself in a folder of its own in the
+        ; temporary folder, which Windows would remove only at the next start.
+        ${GetParent} $EXEDIR $0
+        ${If} $0 == $TEMP
+            !insertmacro SWEEP_AFTER_US $EXEDIR $EXEFILE
+        ${EndIf}
     ${EndIf}
 SectionEnd

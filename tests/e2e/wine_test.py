@@ -7,7 +7,7 @@ pictures in docs/; installs, upgrades and removes it, a game running or not. Run
 scripts/wine-session, which keeps one wineserver up.
 
     wine_test.py PATH_TO_ZNAIBOR_EXE [--setup SETUP_EXE --stage STAGE_FOLDER --qt-version V]
-                 [--console-host CONSOLEHOST_EXE] [TEST_NAME...]
+                 [--console-host CONSOLEHOST_EXE] [--window-texts WINDOWTEXTS_EXE] [TEST_NAME...]
 
 The stage folder holds what the zip and the installer carry. Pictures of the boxes and the
 installer's pages are kept in the temporary folder's wine-pictures, to be looked at.
@@ -34,13 +34,17 @@ SOURCE = Path(__file__).resolve().parents[2]
 ICON = SOURCE / "assets/icons/znaibor.ico"
 GAME_NAME = "ЗНАЙБОР"
 SETUP_TITLE = "Установка ЗНАЙБОР"
+REMOVAL_TITLE = "Удаление ЗНАЙБОР"
 UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\ZNAIBOR"
 # Where the pictures of the boxes and the installer's pages are kept, to be looked at.
 KEPT = Path(tempfile.gettempdir()) / "wine-pictures"
+# The box that answers --help or --version names the version too.
+ANSWER_TITLE = None
 SETUP = None
 STAGE = None
 QT_VERSION = None
 CONSOLE_HOST = None
+WINDOW_TEXTS = None
 SERVER = None
 
 
@@ -97,6 +101,27 @@ def windows_folder(name):
     """A folder that Windows names by an environment variable, and where it lies here."""
     shown = wine("cmd", "/c", "echo", f"%{name}%").stdout.decode().strip()
     return shown, Path(wine("winepath", "-u", shown).stdout.decode().strip())
+
+
+def window_texts(title):
+    """What the shown Windows window of that title says: a list of (class, state, text), one a
+    control, the state "default" for the button Enter presses and "off" for a disabled one; None
+    where no such window shows."""
+    seen, found, controls = False, False, []
+    for line in wine(WINDOW_TEXTS).stdout.decode().splitlines():
+        if not line.startswith("\t"):
+            found = line.rstrip() == title
+            seen = seen or found
+        elif found:
+            kind, state, text = line[1:].split("\t", 2)
+            controls.append((kind, state, text.replace("\\n", "\n")))
+    return controls if seen else None
+
+
+def button_captions(controls):
+    """The buttons' captions as shown: the & of a mnemonic is drawn as an underline."""
+    return {text.replace("&", ""): state for kind, state, text in controls
+            if kind.lower() == "button"}
 
 
 def windows_titled(program, title):
@@ -271,15 +296,16 @@ class TheWindowsGameUnderWine(unittest.TestCase):
             ([], {"WINEQT_SCALE_FACTOR": "1,5"}, 1, "znaibor: QT_SCALE_FACTOR должен быть "
              "числом с точкой от 0.25 до 8, как 1.5, а не «1,5»"),
             (["--help"], {}, 0, "Подробнее — в README.txt рядом с игрой."),
-            (["--version"], {}, 0, f"znaibor {newest_version()}\n"),
+            (["--version"], {}, 0, f"ЗНАЙБОР {newest_version()}\n"),
         ]
         for arguments, env, status, said in cases:
             name = " ".join(arguments or [f"{key[4:]}={value}" for key, value in env.items()])
+            title = GAME_NAME if status else ANSWER_TITLE
             with self.subTest(name):
                 game = Game(SERVER, env=wine_environment(**env), wait=False, arguments=arguments)
                 self.addCleanup(game.close)
-                boxes = wait_for(lambda: windows_titled(game, GAME_NAME), timeout=60)
-                self.assertTrue(boxes, f"no box named {GAME_NAME}; the game said "
+                boxes = wait_for(lambda: windows_titled(game, title), timeout=60)
+                self.assertTrue(boxes, f"no box named {title}; the game said "
                                        f"{game.errors()!r}")
                 keep_picture(settled_picture(game, boxes[0]), "box " + name.replace("\\", " "))
                 self.assertIsNone(game.process.poll(), "the game left before its box was closed")
@@ -287,6 +313,31 @@ class TheWindowsGameUnderWine(unittest.TestCase):
                 game.key("Return")
                 self.assertEqual(game.process.wait(timeout=30), status)
                 self.assertIn(said, game.output() if status == 0 else game.errors())
+
+    def test_the_help_and_version_boxes_name_the_game_and_line_up_the_options(self):
+        # A box draws its text in a proportional face, where spaces cannot make a column: each
+        # option starts a line of its own, its meaning after a dash.
+        if WINDOW_TEXTS is None:
+            self.skipTest("no window texts program given")
+        version = f"ЗНАЙБОР {newest_version()}"
+        for option, expected in (("--version", [version]),
+                                 ("--help", ["--help — этот текст", "--version — версия игры"])):
+            with self.subTest(option):
+                game = Game(SERVER, env=wine_environment(), wait=False, arguments=[option])
+                self.addCleanup(game.close)
+                boxes = wait_for(lambda: windows_titled(game, ANSWER_TITLE), timeout=60)
+                self.assertTrue(boxes, f"no box named {ANSWER_TITLE}; there are {game.titles()}")
+                texts = [text for kind, _, text in window_texts(ANSWER_TITLE)
+                         if kind.lower() == "static" and text]
+                self.assertEqual(len(texts), 1, texts)
+                lines = texts[0].splitlines()
+                for line in expected:
+                    self.assertIn(line, lines)
+                self.assertEqual([line for line in lines if line.startswith(" ") or "  " in line],
+                                 [])
+                game.xdotool("windowactivate", "--sync", str(boxes[0].id))
+                game.key("Return")
+                self.assertEqual(game.process.wait(timeout=30), 0)
 
     def test_redirected_in_a_russian_console_the_help_is_in_the_console_s_code_page(self):
         # `znaibor --help > help.txt` typed into a Russian console: `type` and `more` read the
@@ -301,8 +352,8 @@ class TheWindowsGameUnderWine(unittest.TestCase):
             console = Game(SERVER, env=wine_environment(LC_ALL="ru_RU.UTF-8"), wait=False,
                            binary="wineconsole", arguments=[CONSOLE_HOST, target, command])
             self.addCleanup(console.close)
-            boxes = wait_for(lambda: windows_titled(console, GAME_NAME), timeout=60)
-            self.assertTrue(boxes, f"no box named {GAME_NAME}; there are {console.titles()}")
+            boxes = wait_for(lambda: windows_titled(console, ANSWER_TITLE), timeout=60)
+            self.assertTrue(boxes, f"no box named {ANSWER_TITLE}; there are {console.titles()}")
             console.xdotool("windowactivate", "--sync", str(boxes[0].id))
             console.key("Return")
             self.assertEqual(console.process.wait(timeout=30), 0)
@@ -397,12 +448,19 @@ class TheInstaller(unittest.TestCase):
         local, cls.local = windows_folder("LOCALAPPDATA")
         cls.folder = cls.local / "Programs" / "ZNAIBOR"
         cls.game_path = local + r"\Programs\ZNAIBOR\znaibor.exe"
+        # Another folder a host may choose, with no space in it: wine would split /D= there.
+        cls.elsewhere = cls.local / "Games" / "ZNAIBOR"
+        cls.elsewhere_shown = local + r"\Games\ZNAIBOR"
+        cls.temp = windows_folder("TEMP")[1]
         cls.start_menu = windows_folder("APPDATA")[1] / "Microsoft/Windows/Start Menu/Programs"
         cls.new_exe = (Path(STAGE) / "znaibor.exe").read_bytes()
 
     def setUp(self):
         wine("reg", "delete", UNINSTALL_KEY, "/f", check=False)
-        subprocess.run(["rm", "-rf", str(self.folder)], check=True)
+        subprocess.run(["rm", "-rf", str(self.folder), str(self.elsewhere)], check=True)
+        # What an earlier removal left in the temporary folder, whose names the next would take.
+        for path in self.temp.iterdir():
+            subprocess.run(["rm", "-rf", str(path)], check=True)
         (self.start_menu / "ЗНАЙБОР.lnk").unlink(missing_ok=True)
 
     def install(self, *options):
@@ -452,6 +510,36 @@ class TheInstaller(unittest.TestCase):
         if not wait_until(lambda: not path.exists(), timeout=30):
             self.fail(f"left behind: {sorted(child.name for child in path.iterdir())}")
 
+    def temporary_files(self):
+        return {str(path.relative_to(self.temp)) for path in self.temp.rglob("*")}
+
+    def assertTemporaryFolderAsBefore(self, before):
+        if not wait_until(lambda: self.temporary_files() <= before, timeout=30):
+            self.fail(f"left in %TEMP%: {sorted(self.temporary_files() - before)}")
+
+    def remove_by_hand(self, command):
+        """The uninstaller run as command, its pages gone through with Enter: the first asks,
+        the last says that the game is gone. Gives the captions of the first page's buttons."""
+        remover = Game(SERVER, env=wine_environment(), wait=False, binary=command[0],
+                       arguments=command[1:])
+        self.addCleanup(remover.close)
+        remover.park_pointer()
+        window = wait_for(lambda: windows_titled(remover, REMOVAL_TITLE), timeout=60)
+        self.assertTrue(window, f"the uninstaller showed no window; there are {remover.titles()}")
+        window = window[0]
+        remover.xdotool("windowactivate", "--sync", str(window.id))
+        page = settled_picture(remover, window)
+        keep_picture(page, "uninstaller 1 asks")
+        captions = button_captions(window_texts(REMOVAL_TITLE)) if WINDOW_TEXTS else None
+        remover.key("Return")
+        self.assertTrue(wait_until(lambda: not (self.folder / "znaibor.exe").exists(), 30),
+                        "Enter on the first page removed nothing")
+        keep_picture(settled_picture(remover, window, unlike=page), "uninstaller 2 done")
+        remover.key("Return")
+        self.assertTrue(wait_until(lambda: not windows_titled(remover, REMOVAL_TITLE), 30),
+                        "the uninstaller's last page did not close")
+        return captions
+
     def test_the_entry_under_apps_names_the_game_its_size_and_how_to_remove_it(self):
         self.assertEqual(self.install("/S"), 0)
         entry = self.entry()
@@ -475,12 +563,44 @@ class TheInstaller(unittest.TestCase):
 
     def test_the_uninstaller_run_as_is_removes_everything(self):
         # Run as it lies, the uninstaller runs from a copy of itself and returns at once; the
-        # copy goes on, and takes everything away.
+        # copy goes on, and takes everything away, itself from the temporary folder too.
         self.assertEqual(self.install("/S"), 0)
+        before = self.temporary_files()
         wine(str(self.folder / "uninstall.exe"), "/S")
         self.assertGoesAway(self.folder)
         self.assertFalse((self.start_menu / "ЗНАЙБОР.lnk").exists())
         self.assertIsNone(self.entry())
+        self.assertTemporaryFolderAsBefore(before)
+
+    def test_removed_by_hand_from_apps_the_game_goes_with_nothing_left_behind(self):
+        # Settings → Apps runs the entry's UninstallString; the button that removes says so.
+        self.assertEqual(self.install("/S"), 0)
+        before = self.temporary_files()
+        program = re.fullmatch(r'"([^"]+)"', self.entry()["UninstallString"]).group(1)
+        captions = self.remove_by_hand([wine("winepath", "-u", program).stdout.decode().strip()])
+        if captions is not None:
+            self.assertIn("Удалить", captions)
+            self.assertNotIn("Далее >", captions)
+        self.assertGoesAway(self.folder)
+        self.assertIsNone(self.entry())
+        self.assertFalse((self.start_menu / "ЗНАЙБОР.lnk").exists())
+        self.assertTemporaryFolderAsBefore(before)
+
+    def test_an_install_into_another_folder_takes_the_earlier_copy_away(self):
+        # One copy and one entry under Apps remain, and that entry removes that copy.
+        self.assertEqual(self.install("/S"), 0)
+        self.assertEqual(self.install("/S", "/D=" + self.elsewhere_shown), 0)
+        self.assertFalse(self.folder.exists(), "the earlier copy stayed")
+        self.assertEqual(sorted(path.name for path in self.elsewhere.iterdir()),
+                         ["LICENSES.txt", "README.txt", "uninstall.exe", "znaibor.exe"])
+        entry = self.entry()
+        self.assertEqual(entry["InstallLocation"].lower(), self.elsewhere_shown.lower())
+        self.assertEqual(entry["DisplayIcon"].lower(),
+                         self.elsewhere_shown.lower() + r"\znaibor.exe")
+        self.assertEqual(self.remove_silently(), 0)
+        self.assertGoesAway(self.elsewhere)
+        self.assertIsNone(self.entry())
+        self.assertFalse((self.start_menu / "ЗНАЙБОР.lnk").exists())
 
     def test_a_silent_install_over_a_running_game_closes_it_and_puts_the_new_exe_in(self):
         # Windows will not write over a program that runs: the game is asked to close as its
@@ -508,6 +628,7 @@ class TheInstaller(unittest.TestCase):
     def test_a_silent_removal_of_a_running_game_closes_it_and_removes_everything(self):
         self.assertEqual(self.install("/S"), 0)
         game = self.start_installed()
+        before = self.temporary_files()
         self.assertEqual(self.remove_silently(), 0)
         self.assertTrue(game.ended(20), "the running game was not closed")
         # Every file of the game is gone when the uninstaller returns; the uninstaller itself,
@@ -517,6 +638,8 @@ class TheInstaller(unittest.TestCase):
         self.assertIsNone(self.entry())
         self.assertFalse((self.start_menu / "ЗНАЙБОР.lnk").exists())
         self.assertGoesAway(self.folder)
+        # The copy of the uninstaller that removed it goes from the temporary folder too.
+        self.assertTemporaryFolderAsBefore(before)
 
     def test_a_silent_removal_of_a_game_that_stays_on_fails_and_keeps_everything(self):
         # Removing nothing but the entry would leave the game with no way to remove it.
@@ -532,9 +655,10 @@ class TheInstaller(unittest.TestCase):
         self.assertTrue(game.ended(20), "the thawed game did not close")
 
     def test_run_by_hand_over_a_running_game_a_page_asks_to_end_it_and_ends_it_on_request(self):
-        # After the folder, a page says that the game runs and holds the install back; its
-        # button, which has the focus, asks the game to close as its close box does; once the
-        # game has ended, the install goes on by itself, and its last page starts the new game.
+        # After the folder, whose page's button says «Установить», a page says that the game
+        # runs and holds the install back; its button, which has the focus and which Enter
+        # presses, asks the game to close as its close box does; once the game has ended, the
+        # install goes on by itself, and its last page starts the new game.
         self.assertEqual(self.install("/S"), 0)
         self.mark_as_older()
         game = self.start_installed()
@@ -547,13 +671,21 @@ class TheInstaller(unittest.TestCase):
         setup.xdotool("windowactivate", "--sync", str(window.id))
         pages = [settled_picture(setup, window)]
         keep_picture(pages[-1], "installer 1 folder")
+        if WINDOW_TEXTS:
+            captions = button_captions(window_texts(SETUP_TITLE))
+            self.assertEqual(captions.get("Установить"), "default", captions)
+            self.assertNotIn("Далее >", captions)
         setup.key("Return")
         pages.append(settled_picture(setup, window, unlike=pages[-1]))
         keep_picture(pages[-1], "installer 2 the game runs")
+        if WINDOW_TEXTS:
+            captions = button_captions(window_texts(SETUP_TITLE))
+            self.assertEqual(captions.get("Закрыть игру"), "default", captions)
+            self.assertEqual(captions.get("Установить"), "off", captions)
         time.sleep(1)
         self.assertIsNone(game.process.poll(), "the page closed the game unasked")
-        setup.key("space")
-        self.assertTrue(game.ended(20), "the page's button did not close the game")
+        setup.key("Return")
+        self.assertTrue(game.ended(20), "Enter on the page did not close the game")
         # The last page is the first without the header that bears the game's icon.
         header_icon = (pages[-1].width - 50, 0, pages[-1].width, 45)
         pages.append(settled_picture(setup, window, unlike=pages[-1], timeout=60,
@@ -575,4 +707,6 @@ if __name__ == "__main__":
     STAGE = harness.take_option("--stage")
     QT_VERSION = harness.take_option("--qt-version")
     CONSOLE_HOST = harness.take_option("--console-host")
+    WINDOW_TEXTS = harness.take_option("--window-texts")
+    ANSWER_TITLE = f"{GAME_NAME} {newest_version()}"
     harness.main()

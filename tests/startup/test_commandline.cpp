@@ -25,12 +25,13 @@ TEST(CommandLine, onlyHelpAndVersionAreTakenAndEverythingElseIsRefused)
         {{}, Action::Play, 0, ""},
 #ifdef _WIN32
         {{"--help"}, Action::Print, 0, "README.txt"},
+        {{"--version"}, Action::Print, 0, "ЗНАЙБОР " ZNAIBOR_VERSION "\n"},
 #else
         {{"--help"}, Action::Print, 0, "man 6 znaibor"},
+        {{"--version"}, Action::Print, 0, "znaibor " ZNAIBOR_VERSION "\n"},
 #endif
         // The five answers, by their digits.
         {{"--help"}, Action::Print, 0, "цифры 1–5 открывают ответы"},
-        {{"--version"}, Action::Print, 0, "znaibor " ZNAIBOR_VERSION "\n"},
         {{"-reverse"}, Action::Refuse, 2, "«-reverse»"},
         {{"-geometry", "100x100+5000+5000"}, Action::Refuse, 2, "«-geometry»"},
         {{"-platform", "offscreen"}, Action::Refuse, 2, "«-platform»"},

@@ -8,20 +8,12 @@
 //
 //     windowrects
 
+#include "output.h"
+
 #include <string>
 #include <windows.h>
 
 namespace {
-
-std::string utf8(const std::wstring &text)
-{
-    const int size = static_cast<int>(text.size());
-    const int length
-        = WideCharToMultiByte(CP_UTF8, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-    std::string bytes(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), size, bytes.data(), length, nullptr, nullptr);
-    return bytes;
-}
 
 std::string numbers(const RECT &rect)
 {
@@ -57,8 +49,6 @@ int main()
     SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     std::string lines;
     EnumWindows(describe, reinterpret_cast<LPARAM>(&lines));
-    DWORD written = 0;
-    WriteFile(GetStdHandle(STD_OUTPUT_HANDLE), lines.data(), static_cast<DWORD>(lines.size()),
-        &written, nullptr);
+    writeOut(lines);
     return 0;
 }

@@ -194,15 +194,22 @@ void Desktop::tell(Telling telling, const std::string &text)
     }
     // A program with windows has no console: the host reads the answer or the reason in a box.
     // The box breaks the lines itself: a paragraph's lines run on, and the lines of the list of
-    // options, which start with spaces, stay. A reason is a sentence of its own there.
+    // options, which start with spaces, stay. Its face is proportional, where spaces make no
+    // column: each option starts its line, its meaning after a dash. A reason is a sentence of
+    // its own there.
     QString shown = QString::fromStdString(text);
     static const QRegularExpression paragraphBreak(QStringLiteral("(?<=\\S)\\n(?=\\S)"));
     shown.replace(paragraphBreak, QStringLiteral(" "));
+    static const QRegularExpression optionColumn(
+        QStringLiteral("^ +(--\\S+) +"), QRegularExpression::MultilineOption);
+    shown.replace(optionColumn, QStringLiteral("\\1 — "));
     if (telling == Telling::Refusal) {
         shown.replace(0, 1, shown.left(1).toUpper());
     }
-    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(shown.utf16()),
-        wide(game::text::gameName).c_str(),
+    const std::string title = telling == Telling::Answer
+        ? game::filled(game::text::answerBoxTitle, {ZNAIBOR_VERSION})
+        : std::string(game::text::gameName);
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(shown.utf16()), wide(title).c_str(),
         MB_OK | MB_SETFOREGROUND
             | (telling == Telling::Answer ? MB_ICONINFORMATION : MB_ICONERROR));
 }
