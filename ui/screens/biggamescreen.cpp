@@ -6,22 +6,15 @@ BigGameScreen::BigGameScreen(const ScreenLayout &layout, QWidget *parent)
     : ScreenWindow(layout, parent)
 {
     showBoard();
-    connect(this, &ScreenWindow::controlPressed, this, [this](ControlKind kind, int slot) {
-        if (kind == ControlKind::Answer) {
-            reveal(slot);
-        } else if (kind == ControlKind::ChangeQuestion) {
-            changeQuestion();
-        }
-    });
 }
 
-void BigGameScreen::reveal(int slot)
+void BigGameScreen::answerPressed(int slot)
 {
     m_bigGame.reveal(slot);
     showSlot(slot);
 }
 
-void BigGameScreen::changeQuestion()
+void BigGameScreen::questionChangePressed()
 {
     m_bigGame.changeQuestion();
     showBoard();

@@ -15,9 +15,13 @@ public:
 
     const game::BigGame &bigGame() const { return m_bigGame; }
 
+protected:
+    // An answer pressed shows the answer to the question asked; the change of question moves on
+    // to the next one.
+    void answerPressed(int slot) override;
+    void questionChangePressed() override;
+
 private:
-    void reveal(int slot);
-    void changeQuestion();
     void showBoard();
     void showSlot(int slot);
 

@@ -10,14 +10,9 @@ BoardScreen::BoardScreen(const ScreenLayout &layout, QWidget *parent)
     for (int slot = 0; slot < game::slotCount; ++slot) {
         showSlot(slot);
     }
-    connect(this, &ScreenWindow::controlPressed, this, [this](ControlKind kind, int slot) {
-        if (kind == ControlKind::Answer) {
-            reveal(slot);
-        }
-    });
 }
 
-void BoardScreen::reveal(int slot)
+void BoardScreen::answerPressed(int slot)
 {
     m_round.reveal(slot);
     showSlot(slot);

@@ -15,8 +15,11 @@ public:
 
     const game::BoardRound &round() const { return m_round; }
 
+protected:
+    // An answer pressed shows what it hides.
+    void answerPressed(int slot) override;
+
 private:
-    void reveal(int slot);
     void showSlot(int slot);
 
     game::BoardRound m_round;

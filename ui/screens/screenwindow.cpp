@@ -163,16 +163,14 @@ FlatButton *ScreenWindow::addButton(
         connect(button, &FlatButton::clicked, this, &ScreenWindow::endRequested);
         break;
     case ControlKind::ChangeQuestion:
-        connect(button, &FlatButton::clicked, this,
-            [this] { Q_EMIT controlPressed(ControlKind::ChangeQuestion, -1); });
+        connect(button, &FlatButton::clicked, this, [this] { questionChangePressed(); });
         break;
     case ControlKind::Answer: {
         const int slot = std::get<AnswerLayout>(control.details).slot;
         m_answers[static_cast<std::size_t>(slot)] = button;
         button->setBlankName(
             QStringLiteral("%1 %2").arg(toQString(game::text::answerPlace)).arg(slot + 1));
-        connect(button, &FlatButton::clicked, this,
-            [this, slot] { Q_EMIT controlPressed(ControlKind::Answer, slot); });
+        connect(button, &FlatButton::clicked, this, [this, slot] { answerPressed(slot); });
         break;
     }
     case ControlKind::Question:

@@ -51,11 +51,12 @@ Q_SIGNALS:
     void closeRequested();
     // The window has been drawn for the first time: the players see it.
     void firstPainted();
-    // A control of the screen's own was pressed: an answer (with its slot) or the change of
-    // question. Next and End have signals of their own, for the host.
-    void controlPressed(ControlKind kind, int slot);
 
 protected:
+    // A control of the screen's own was pressed: a screen with a board overrides these. Next and
+    // End are the host's, through the signals above.
+    virtual void answerPressed(int slot) { Q_UNUSED(slot); }
+    virtual void questionChangePressed() { }
     void showQuestion(std::string_view text);
     // Shows an answer slot; state is what a screen reader says of it ("скрыт", "открыт").
     void showAnswer(
