@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "commandline.h"
 #include "desktop/desktop.h"
 #include "desktop/startupguard.h"
 #include "game/texts.h"
 #include "look.h"
 #include "screens/screenhost.h"
+#include "startup/commandline.h"
 
 #include <cstdlib>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "desktop/linux/busprobe.h"
+#include "startup/linux/busprobe.h"
 
 #include <gtest/gtest.h>
 #include <string>

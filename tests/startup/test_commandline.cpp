@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "commandline.h"
+#include "startup/commandline.h"
 
 #include <gtest/gtest.h>
 #include <optional>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
-#include "desktop/linux/displaychoice.h"
+#include "startup/linux/displaychoice.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
 #include "awakekeeper.h"
-#include "busprobe.h"
 #include "desktop/desktop.h"
-#include "displaychoice.h"
 #include "game/texts.h"
 #include "signalwatcher.h"
+#include "startup/linux/busprobe.h"
+#include "startup/linux/displaychoice.h"
 #include "xdesktop.h"
 
 #include <cstdio>
