@@ -140,8 +140,8 @@ def walk(server, width, height, full):
             game.key("F11")
             if game.wait_for_client((0, 0, width, height)) != (0, 0, width, height):
                 raise RuntimeError("full screen did not come")
-            factor = min(width / 693, height / 566)
-            origin = ((width - 693 * factor) / 2, (height - 566 * factor) / 2)
+            board = harness.Board(width, height)
+            factor, origin = board.factor, board.origin
             point = (round(origin[0] + (NEXT[0] + NEXT[2] - 10) * factor),
                      round(origin[1] + (NEXT[1] + NEXT[3] // 2) * factor))
             time.sleep(0.5)  # the entry's paint lands before the first Next is timed

@@ -4,7 +4,10 @@
 the controls in it (x, y, width, height), and their colours."""
 
 TITLES = ['Игра "ЗНАЙБОР"', "Простая игра", "Двойная игра", "Игра наоборот", "Большая игра"]
-CLIENT = (137, 130, 693, 566)
+# The client area's size, to which full screen and the page magnify the board, and where the
+# first screen opens.
+DESIGN = (693, 566)
+CLIENT = (137, 130, *DESIGN)
 NEXT = (560, 496, 113, 41)
 CHANGE_QUESTION = (80, 496, 233, 41)
 END = (448, 496, 225, 41)

@@ -18,11 +18,9 @@ import unittest
 from Xlib import X, XK, Xatom, Xutil, display as xdisplay, error, protocol
 
 # The design's numbers, shared with the browser's test, which needs no X.
-from design import (BIG_SLOT0, CHANGE_QUESTION, CLIENT, DOUBLE_SLOT4, END,  # noqa: F401
+from design import (BIG_SLOT0, CHANGE_QUESTION, CLIENT, DESIGN, DOUBLE_SLOT4, END,  # noqa: F401
                     END_COLOUR, FILL, HIDDEN, NAVIGATION, NEXT, ORANGE, REVEALED, SIMPLE_SLOT0,
                     TITLES)
-
-DESIGN = (693, 566)
 
 
 class Board:

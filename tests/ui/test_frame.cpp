@@ -113,7 +113,7 @@ TEST_P(ScreenFrame, opensWithItsCaptionAndClientAreaInPlace)
     EXPECT_EQ(open->objectName().toStdString(), GetParam().objectName);
     EXPECT_EQ(open->windowTitle(), QString::fromUtf8(GetParam().caption));
     EXPECT_TRUE(open->isWindow());
-    EXPECT_EQ(open->geometry(), QRect(137, 130, 693, 566));
+    EXPECT_EQ(open->geometry(), designPlace);
     EXPECT_FALSE(open->windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
     EXPECT_EQ(open->minimumSize(), QSize(0, 0));
 }
@@ -460,9 +460,10 @@ TEST_P(ScreenFrame, fullScreenMagnifiesTheDesignWithItsOwnLineBreaks)
             && window()->isActiveWindow();
     }));
     const QSize monitor = window()->QWidget::screen()->size();
-    const qreal factor = std::min(monitor.width() / 693.0, monitor.height() / 566.0);
-    const QPointF origin(
-        (monitor.width() - 693 * factor) / 2, (monitor.height() - 566 * factor) / 2);
+    const qreal factor = std::min(
+        qreal(monitor.width()) / designSize.width(), qreal(monitor.height()) / designSize.height());
+    const QPointF origin((monitor.width() - designSize.width() * factor) / 2,
+        (monitor.height() - designSize.height() * factor) / 2);
     EXPECT_DOUBLE_EQ(window()->magnification(), factor);
     for (const Expected &control : GetParam().controls) {
         EXPECT_EQ(window()->findChild<QWidget *>(QString::fromLatin1(control.name))->geometry(),
@@ -498,8 +499,10 @@ TEST_P(ScreenFrame, aWindowShrunkToFitShowsTheWholeBoardOverItsPictureScaledAlik
     const QSize fits(632, 452);
     window()->setShrunkToFit(true);
     window()->resize(fits);
-    const qreal factor = std::min(fits.width() / 693.0, fits.height() / 566.0);
-    const QPointF origin((fits.width() - 693 * factor) / 2, (fits.height() - 566 * factor) / 2);
+    const qreal factor = std::min(
+        qreal(fits.width()) / designSize.width(), qreal(fits.height()) / designSize.height());
+    const QPointF origin((fits.width() - designSize.width() * factor) / 2,
+        (fits.height() - designSize.height() * factor) / 2);
     EXPECT_DOUBLE_EQ(window()->magnification(), factor);
     for (const Expected &control : GetParam().controls) {
         EXPECT_EQ(window()->findChild<QWidget *>(QString::fromLatin1(control.name))->geometry(),

@@ -48,7 +48,7 @@ TEST_F(HighDpi, theWholeWindowScalesAsOne)
     for (const Screen screen : game::allScreens) {
         SCOPED_TRACE(game::screenName(screen));
         walkTo(screen);
-        EXPECT_EQ(window()->geometry(), QRect(137, 130, 693, 566));
+        EXPECT_EQ(window()->geometry(), designPlace);
         const QImage image = deviceShot();
         EXPECT_EQ(image.size(), QSize(1386, 1132));
         auto *first = window()->tabOrder().front();

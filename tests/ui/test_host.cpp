@@ -36,7 +36,7 @@ TEST_F(HostTest, eachScreenOpensWhereTheHostLeftThePreviousOne)
     window()->move(300, 210);
     const QRect moved = window()->geometry();
     pressNext();
-    EXPECT_EQ(window()->geometry(), QRect(moved.topLeft(), QSize(693, 566)));
+    EXPECT_EQ(window()->geometry(), QRect(moved.topLeft(), designSize));
     window()->showMaximized();
     settle();
     pressNext();

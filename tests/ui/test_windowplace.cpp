@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 // SPDX-License-Identifier: MIT
 #include "screens/windowplace.h"
+#include "support/design.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 // fits, with the board shrunk, where not even the design's size does.
 TEST(WindowPlace, aWindowOpensWhollyInsideTheAvailableArea)
 {
-    const QRect design(137, 130, 693, 566);
+    const QRect design = designPlace;
     const QMargins frame(4, 24, 4, 4);
     const struct
     {
@@ -47,21 +48,21 @@ TEST(WindowPlace, aWindowOpensWhollyInsideTheAvailableArea)
 TEST(WindowPlace, aWindowStaysWhileMostOfItLiesOnAMonitor)
 {
     const QMargins frame(4, 24, 4, 4);
-    const WindowPlace designPlace {{137, 130, 693, 566}, false};
+    const WindowPlace atDesignPlace {designPlace, false};
     const struct
     {
         const char *stands;
         WindowPlace place;
         WindowPlace kept;
     } cases[] = {
-        {"wholly on it", designPlace, designPlace},
+        {"wholly on it", atDesignPlace, atDesignPlace},
         {"shrunk, wholly on it", {{4, 24, 632, 452}, true}, {{4, 24, 632, 452}, true}},
         {"about 70 % on it, off the right edge", {{793, 130, 693, 566}, false},
             {{793, 130, 693, 566}, false}},
         {"half on it, off the bottom edge", {{137, 751, 693, 566}, false},
             {{137, 751, 693, 566}, false}},
-        {"about 30 % on it", {{1074, 130, 693, 566}, false}, designPlace},
-        {"shrunk, wholly off it", {{2000, 24, 632, 452}, true}, designPlace},
+        {"about 30 % on it", {{1074, 130, 693, 566}, false}, atDesignPlace},
+        {"shrunk, wholly off it", {{2000, 24, 632, 452}, true}, atDesignPlace},
     };
     for (const auto &test : cases) {
         SCOPED_TRACE(test.stands);

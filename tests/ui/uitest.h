@@ -6,6 +6,7 @@
 #include "screens/layouts.h"
 #include "screens/screenhost.h"
 #include "screens/screenwindow.h"
+#include "support/design.h"
 #include "support/driver.h"
 #include "support/pixels.h"
 #include "support/printers.h"
@@ -59,8 +60,8 @@ protected:
     qreal fullScreenMagnification() const
     {
         const QSize monitor = window()->QWidget::screen()->size();
-        return std::min(
-            qreal(monitor.width()) / clientWidth, qreal(monitor.height()) / clientHeight);
+        return std::min(qreal(monitor.width()) / designSize.width(),
+            qreal(monitor.height()) / designSize.height());
     }
 
     void pressNext()

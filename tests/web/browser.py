@@ -16,9 +16,11 @@ from PIL import Image
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 
+# The design's numbers are the end-to-end tests'.
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent.parent / "e2e"))
+from design import DESIGN  # noqa: E402
+
 OFFLINE = "ZNAIBOR_PAGE_OFFLINE"
-# The game's design size, to which the page magnifies it.
-DESIGN = (693, 566)
 
 # The keys the tests press, as the browser reports them (key, code, Windows key code, text,
 # location: 3 is the keypad).
