@@ -351,7 +351,10 @@ class SlowBus(SilentBus):
     delay (in seconds)."""
 
     def __init__(self, session, delay):
-        self.target = session.address.split(",")[0].removeprefix("unix:path=")
+        # A unix: address names a path, or a name in the abstract namespace.
+        fields = dict(field.split("=", 1) for field in
+                      session.address.split(";")[0].removeprefix("unix:").split(","))
+        self.target = fields.get("path") or "\0" + fields["abstract"]
         self.delay = delay
         super().__init__()
 
