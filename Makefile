@@ -126,11 +126,13 @@ web:
 	$(call WEB_BUILD,-DZNAIBOR_TESTS=OFF)
 	@ls build/web/znaibor-*.html
 
-# The toolkit-free tests under node, then the page played in Chromium from the file, offline.
+# The toolkit-free tests under node, then the page played from the file, offline, in Chromium,
+# and in WebKit and Firefox.
 web-test:
 	scripts/install-deps web
 	$(call WEB_BUILD,-DZNAIBOR_TESTS=ON,&& ctest --preset web)
 	/usr/bin/python3 tests/web/page_test.py build/web
+	/usr/bin/python3 tests/web/engines_test.py build/web
 
 # The page's size, and its first paint from the file over several cold loads.
 web-bench: web

@@ -19,7 +19,7 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "web"))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e"))
-from browser import Browser, board_point, go_offline, page_in  # noqa: E402
+from browser import Chromium, board_point, go_offline, page_in  # noqa: E402
 from design import NAVIGATION, NEXT  # noqa: E402
 from verdicts import Verdicts  # noqa: E402
 
@@ -39,7 +39,7 @@ CanvasRenderingContext2D.prototype.putImageData = function (...how) {
 
 def first_paint(page):
     """Seconds from the navigation's start to the first paint, in a browser of its own."""
-    browser = Browser()
+    browser = Chromium()
     try:
         browser.before_each_page(WATCH_FIRST_PAINT)
         browser.driver.get(page.as_uri())

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 # SPDX-License-Identifier: MIT
-"""Debian's Chromium, headless, driven through its WebDriver and its DevTools protocol, with no
-network but loopback: what the page test and the page's benchmark share."""
+"""The browsers the page is played in, with no network but loopback: Debian's Chromium,
+headless, driven through its WebDriver and its DevTools protocol; and what every browser's driver
+shares, which the page's tests and its benchmark use."""
 import io
 import os
 import pathlib
@@ -35,6 +36,14 @@ KEYS = {
        for digit in range(10)},
     **{f"Keypad{digit}": (str(digit), f"Numpad{digit}", 96 + digit, str(digit), 3)
        for digit in range(10)},
+}
+
+# The same keys as WebDriver names them, for the browsers driven through its actions.
+KEY_VALUES = {
+    "Enter": "\ue007", "Space": " ", "Tab": "\ue004", "F11": "\ue03b", "Escape": "\ue00c",
+    "Backspace": "\ue003",
+    **{str(digit): str(digit) for digit in range(10)},
+    **{f"Keypad{digit}": chr(0xe01a + digit) for digit in range(10)},
 }
 
 
@@ -77,8 +86,92 @@ def board_point(rect, viewport, inset=None):
     return (int(left + (x + dx) * factor), int(top + (y + height / 2) * factor))
 
 
-class Browser:
+def processes_under(root):
+    """The processes started from the one with the id root, however deep: for each its id, the
+    name the kernel has for it, its command line and the processor time it has used, in
+    seconds."""
+    children = {}
+    for entry in pathlib.Path("/proc").iterdir():
+        if not entry.name.isdigit():
+            continue
+        try:
+            stat = (entry / "stat").read_text()
+            command = (entry / "cmdline").read_bytes().replace(b"\0", b" ").decode("utf-8",
+                                                                                   "replace")
+        except OSError:
+            continue
+        name = stat[stat.index("(") + 1:stat.rindex(")")]
+        fields = stat[stat.rindex(")") + 2:].split()
+        seconds = (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
+        children.setdefault(int(fields[1]), []).append((int(entry.name), name, command, seconds))
+    found, waiting = [], [root]
+    while waiting:
+        for child in children.get(waiting.pop(), []):
+            found.append(child)
+            waiting.append(child[0])
+    return found
+
+
+class Engine:
+    """What a page test does with any browser, whatever drives it. Each engine's class says how
+    it opens a page, runs a script in it, takes its screenshot, presses a key (by its name in
+    KEYS) and clicks; which of its processes is the page's; and how it stops."""
+
+    # The processes that run the page, among the browser's: a test of the process's name and
+    # command line.
+    def is_page_process(self, name, command):
+        raise NotImplementedError
+
+    def root_process(self):
+        """The id of the process the browser's processes all come from."""
+        raise NotImplementedError
+
+    def processor_time(self):
+        """The processor time the page's processes and the whole browser have used, in
+        seconds."""
+        processes = processes_under(self.root_process())
+        return (sum(seconds for _, name, command, seconds in processes
+                    if self.is_page_process(name, command)),
+                sum(seconds for *_, seconds in processes))
+
+    def wait_for(self, what, check, timeout=30.0):
+        """Calls check until it gives something true; fails with what did not come."""
+        deadline = time.monotonic() + timeout
+        while True:
+            seen = check()
+            if seen:
+                return seen
+            if time.monotonic() > deadline:
+                raise AssertionError(f"{what} did not come in {timeout:.0f} s; the page said: "
+                                     f"{self.errors()}")
+            time.sleep(0.05)
+
+    def viewport(self):
+        return tuple(self.script("return [innerWidth, innerHeight]"))
+
+    def window_size(self):
+        raise NotImplementedError
+
+    def set_window_size(self, width, height):
+        raise NotImplementedError
+
+    def resize_viewport(self, width, height):
+        """Sizes the window so that the page inside it gets width × height: the browser's
+        frame around the page is measured at each size, as it may change with the size."""
+        for _ in range(3):
+            seen = self.viewport()
+            if seen == (width, height):
+                return
+            window = self.window_size()
+            self.set_window_size(window[0] + width - seen[0], window[1] + height - seen[1])
+            self.wait_for("the page resized", lambda: self.viewport() != seen)
+        self.wait_for(f"a page of {width}×{height}", lambda: self.viewport() == (width, height))
+
+
+class Chromium(Engine):
     """One Chromium with a profile of its own, on a monitor of the given size."""
+
+    name = "Chromium"
 
     def __init__(self, *arguments, monitor=(1920, 1080)):
         self.profile = tempfile.mkdtemp(prefix="znaibor-chromium-")
@@ -116,33 +209,24 @@ class Browser:
         self.log += self.driver.get_log("browser")
         return [entry["message"] for entry in self.log if entry["level"] == level]
 
-    def wait_for(self, what, check, timeout=30.0):
-        """Calls check until it gives something true; fails with what did not come."""
-        deadline = time.monotonic() + timeout
-        while True:
-            seen = check()
-            if seen:
-                return seen
-            if time.monotonic() > deadline:
-                raise AssertionError(f"{what} did not come in {timeout:.0f} s; the page said: "
-                                     f"{self.messages('SEVERE')}")
-            time.sleep(0.05)
+    def open(self, address):
+        self.driver.get(address)
 
-    def viewport(self):
-        return tuple(self.script("return [innerWidth, innerHeight]"))
+    def errors(self):
+        return self.messages("SEVERE")
 
-    def resize_viewport(self, width, height):
-        """Sizes the window so that the page inside it gets width × height: the browser's
-        frame around the page is measured at each size, as it may change with the size."""
-        for _ in range(3):
-            seen = self.viewport()
-            if seen == (width, height):
-                return
-            window = self.driver.get_window_size()
-            self.driver.set_window_size(window["width"] + width - seen[0],
-                                        window["height"] + height - seen[1])
-            self.wait_for("the page resized", lambda: self.viewport() != seen)
-        self.wait_for(f"a page of {width}×{height}", lambda: self.viewport() == (width, height))
+    def root_process(self):
+        return self.driver.service.process.pid
+
+    def is_page_process(self, name, command):
+        return "--type=renderer" in command
+
+    def window_size(self):
+        size = self.driver.get_window_size()
+        return size["width"], size["height"]
+
+    def set_window_size(self, width, height):
+        self.driver.set_window_size(width, height)
 
     def key(self, name, repeats=0):
         """Presses and releases a key, held through so many repeats of the browser's."""

@@ -22,16 +22,16 @@ from PIL import Image, ImageChops
 
 HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE.parent / "e2e"))
-from browser import Browser, board_point, go_offline, page_in  # noqa: E402
-from design import (BIG_SLOT0, CHANGE_QUESTION, DOUBLE_SLOT4, END, END_COLOUR, FILL,  # noqa: E402
-                    HIDDEN, NAVIGATION, NEXT, ORANGE, REVEALED, SIMPLE_SLOT0, TITLES)
+from browser import Chromium  # noqa: E402
+from design import END, FILL, NEXT, REVEALED, TITLES  # noqa: E402
+from gamepage import (KEYS_LEFT_TO_THE_BROWSER, WATCH_KEYS, GamePage, board_slot,  # noqa: E402
+                      page_and_shots, simple_slot)
 from likeness import SHARE_APART, share_apart  # noqa: E402
 
 PAGE = None
 SHOTS = None
 DOCS = HERE.parents[1] / "docs"
 CANNOT_PLAY = "Для игры нужен браузер с включёнными JavaScript и WebAssembly."
-GAME_OVER = "Игра окончена. Чтобы начать её заново, нажмите F5."
 AWAKE_REFUSED = "браузер не держит экран включённым; игра идёт, но экран может погаснуть"
 SCREEN_READER_SWITCH = "Включить чтение с экрана"
 # The screenshots of the walk, screen by screen.
@@ -41,49 +41,6 @@ SIMPLE_ANSWERS = ["Удалять (32 человека)", "Копировать 
                   "Перемещать (18 человек)", "Изменять (14 человек)"]
 
 
-def simple_slot(slot):
-    x, y, width, height = SIMPLE_SLOT0
-    return (x, y + 72 * slot, width, height)
-
-
-def board_slot(index, slot):
-    """An answer slot of the board round at index of the walk: the simple game's, or the double
-    and reverse games', whose bottom slot stands lower than the rest."""
-    if index == 1:
-        return simple_slot(slot)
-    x, y, width, height = DOUBLE_SLOT4
-    return (x, 104 + 72 * slot if slot < 4 else y, width, height)
-
-
-def big_slot(slot):
-    x, y, width, height = BIG_SLOT0
-    return (x, y + 72 * slot, width, height)
-
-
-# The window Qt shows in the page (the stage the screens take turns on): its caption, where it
-# and its canvas stand, and the pointer over it.
-STAGE = """
-const root = document.getElementById("qt-shadow-container")?.shadowRoot;
-const rect = element => {
-    const r = element.getBoundingClientRect();
-    return [r.x, r.y, r.width, r.height];
-};
-return [...(root?.querySelectorAll(".qt-window") ?? [])]
-    .filter(window => window.style.display !== "none")
-    .map(window => ({
-        caption: window.querySelector(".window-name")?.textContent ?? "",
-        frame: rect(window),
-        canvas: rect(window.querySelector("canvas")),
-        pointer: window.querySelector(".qt-window-contents").style.cursor,
-    }));
-"""
-# Every key press from here on: the browser acts on those whose default the page let stand.
-WATCH_KEYS = """
-window.keyPresses = [];
-addEventListener("keydown", event => keyPresses.push(event), true);
-"""
-KEYS_LEFT_TO_THE_BROWSER = \
-    "return keyPresses.filter(press => !press.defaultPrevented).map(press => press.key)"
 # Each change of the page's visibility from here on.
 WATCH_VISIBILITY = """
 if (!window.visibilities) {
@@ -135,88 +92,16 @@ MOVED = "return [scrollX, scrollY, visualViewport.scale, visualViewport.pageLeft
 STILL = [0, 0, 1, 0, 0]
 
 
-class GamePage:
-    """The page with the game in one browser, read from its screenshots and its DOM."""
-
-    def __init__(self, browser):
-        self.browser = browser
-
-    def open(self):
-        """Opens the page and waits for the title screen's first paint. Returns the seconds
-        from asking for the page to the screenshot that showed it, and that screenshot."""
-        asked = time.monotonic()
-        self.browser.driver.get(PAGE.as_uri())
-        shot = self.wait_for_screen(0)
-        return time.monotonic() - asked, shot
-
-    def stage(self):
-        windows = self.browser.script(STAGE)
-        return windows[0] if len(windows) == 1 else None
-
-    def caption(self):
-        stage = self.stage()
-        return stage["caption"] if stage else None
-
-    def colour_at(self, rect, shot=None, inset=10):
-        """The colour inside a control's left edge, where the magnified board puts it."""
-        shot = shot or self.browser.screenshot()
-        return shot.getpixel(board_point(rect, shot.size, inset))
-
-    def wait_for_screen(self, index):
-        """Waits for the screen of the walk at index, painted: its caption, and the face of
-        its bottom right button where the magnified board puts it. Returns the screenshot."""
-        title = TITLES[index]
-        button, face = (NEXT, NAVIGATION) if index < 4 else (END, END_COLOUR)
-
-        def shown():
-            if self.caption() != title:
-                return None
-            shot = self.browser.screenshot()
-            return shot if self.colour_at(button, shot) == face else None
-
-        return self.browser.wait_for(f'the screen "{title}"', shown)
-
-    def wait_for_the_end(self):
-        """Waits for the page to say, in place of the board, that the game is over."""
-        self.browser.wait_for("the end", lambda: self.browser.script(
-            "return document.body.innerText.trim()") == GAME_OVER)
-
-    def wait_for_colour(self, rect, colour, what):
-        return self.browser.wait_for(what, lambda: self.colour_at(rect) == colour)
-
-    def keys(self, *names):
-        for name in names:
-            self.browser.key(name)
-
-    def walk_to(self, index):
-        """From the title, Enter on each screen up to the one at index."""
-        for step in range(1, index + 1):
-            self.browser.key("Enter")
-            self.wait_for_screen(step)
-
-    def point(self, rect, inset=None):
-        return board_point(rect, self.browser.viewport(), inset)
-
-    def area(self, rect):
-        """Where a control of the design stands in the page: left, top, right, bottom."""
-        x, y, width, height = rect
-        left, top = self.point((x, y, width, 0), inset=0)
-        right, bottom = self.point((x, y + height, width, 0), inset=width)
-        return (left, top, right, bottom)
-
-    def save(self, name, shot=None):
-        (shot or self.browser.screenshot()).save(SHOTS / f"{name}.png")
-
-
 class PageTest(unittest.TestCase):
     monitor = (1920, 1080)
 
     def setUp(self):
         self.browser = self.start_browser()
-        self.page = GamePage(self.browser)
+        self.page = GamePage(self.browser, PAGE)
+        self.page.shots = SHOTS
 
     def start_browser(self, *arguments):
-        browser = Browser(*arguments, monitor=self.monitor)
+        browser = Chromium(*arguments, monitor=self.monitor)
         self.addCleanup(browser.close)
         return browser
 
@@ -302,14 +187,7 @@ class ThePagePlays(PageTest):
         page.open()
         self.browser.script(WATCH_KEYS)
         page.walk_to(1)
-        page.keys("Tab", "Space")
-        page.wait_for_colour(simple_slot(0), REVEALED, "slot 1 revealed by Tab and Space")
-        page.keys("Keypad3", "5")
-        page.wait_for_colour(simple_slot(2), REVEALED, "slot 3 revealed by the keypad's 3")
-        page.wait_for_colour(simple_slot(4), REVEALED, "slot 5 revealed by 5")
-        shot = self.browser.screenshot()
-        self.assertEqual([page.colour_at(simple_slot(slot), shot) for slot in (1, 3)],
-                         [HIDDEN, HIDDEN])
+        shot = page.reveal_by_keys()
         page.save(SHOT_NAMES[1], shot)
         # From the first answer, five Tabs come round to "Далее =>".
         page.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Backspace", "Enter")
@@ -331,27 +209,8 @@ class ThePagePlays(PageTest):
     def test_clicks_play_the_five_screens(self):
         # A click on a slot reveals it, on "Далее =>" moves on; on the big game "Смена вопроса"
         # asks the first question, whose answers the slots then show, and "Конец работы" ends.
-        page = self.page
-        page.open()
-        self.browser.click(page.point(NEXT))
-        page.wait_for_screen(1)
-        # An answer between two clicks on "Далее =>", as a host plays: two clicks there in a
-        # row would be a double-click.
-        for index in (2, 3, 4):
-            slot = board_slot(index - 1, 1)
-            self.browser.click(page.point(slot))
-            page.wait_for_colour(slot, REVEALED, f"slot 2 of {TITLES[index - 1]}")
-            self.browser.click(page.point(NEXT))
-            page.wait_for_screen(index)
-        top = page.area(big_slot(0))
-        blank = self.browser.screenshot().crop(top)
-        self.browser.click(page.point(CHANGE_QUESTION))
-        self.browser.click(page.point(big_slot(0)))
-        self.browser.wait_for("the first question's top answer", lambda: ImageChops.difference(
-            blank, self.browser.screenshot().crop(top)).getbbox())
-        self.assertEqual(page.colour_at(big_slot(0)), ORANGE)
-        self.browser.click(page.point(END))
-        page.wait_for_the_end()
+        self.page.open()
+        self.page.play_by_clicks()
         self.assertNoErrors()
 
     def test_taps_play_as_clicks_and_never_move_or_zoom_the_page(self):
@@ -639,7 +498,7 @@ class PageSaysWhyItCannotPlay(unittest.TestCase):
         ]
         for name, arguments, before in cases:
             with self.subTest(name):
-                browser = Browser(*arguments)
+                browser = Chromium(*arguments)
                 try:
                     if before:
                         browser.before_each_page(before)
@@ -658,14 +517,7 @@ class PageSaysWhyItCannotPlay(unittest.TestCase):
 
 def main():
     global PAGE, SHOTS
-    # The browser is started from here, in this namespace: it can reach nothing but itself.
-    go_offline(__file__)
-    build = Path(sys.argv[1]).resolve()
-    PAGE = page_in(build)
-    SHOTS = build / "page-test"
-    SHOTS.mkdir(exist_ok=True)
-    for old in SHOTS.glob("*.png"):
-        old.unlink()
+    PAGE, SHOTS = page_and_shots(__file__, "*.png")
     unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
 
 
