@@ -91,6 +91,111 @@ class XServer:
         self.process.wait()
 
 
+class MonitorServer(XServer):
+    """Xorg on its dummy video driver, with a configuration of the test's own: a real X server
+    whose monitors change mode, plug and unplug through RandR, as a projector's do. Xvfb's one
+    output takes no new mode. Each monitor is one of the driver's outputs, DUMMY0 on."""
+
+    CONFIG = """
+Section "ServerFlags"
+    Option "AutoAddDevices" "false"
+    Option "AutoAddGPU" "false"
+    Option "DontVTSwitch" "true"
+EndSection
+Section "Device"
+    Identifier "dummy"
+    Driver "dummy"
+    # In KiB: room for 3840x2160 beside 1920x1080 at 32 bits a pixel.
+    VideoRam 65536
+EndSection
+Section "Monitor"
+    Identifier "monitor"
+    HorizSync 5.0 - 1000.0
+    VertRefresh 5.0 - 200.0
+EndSection
+Section "Screen"
+    Identifier "screen"
+    Device "dummy"
+    Monitor "monitor"
+    DefaultDepth 24
+EndSection
+"""
+
+    def __init__(self, size="1280x1024"):
+        self.folder = tempfile.mkdtemp(prefix="znaibor-xorg-")
+        config = os.path.join(self.folder, "xorg.conf")
+        with open(config, "w") as file:
+            file.write(self.CONFIG)
+        os.mkdir(os.path.join(self.folder, "xorg.conf.d"))
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["/usr/lib/xorg/Xorg", "-displayfd", str(write_end), "-config", config,
+             "-configdir", os.path.join(self.folder, "xorg.conf.d"),
+             "-logfile", os.path.join(self.folder, "Xorg.log"), "-nolisten", "tcp", "-noreset",
+             "-novtswitch"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        number = b""
+        while not number.endswith(b"\n"):
+            chunk = os.read(read_end, 16)
+            if not chunk:
+                os.close(read_end)
+                self.stop()
+                raise RuntimeError("Xorg did not start")
+            number += chunk
+        os.close(read_end)
+        self.display = ":" + number.decode().strip()
+        self.modes = set()
+        width, height = (int(part) for part in size.split("x"))
+        self.set_mode("DUMMY0", width, height)
+
+    def set_mode(self, output, width, height, right_of=None):
+        """Gives the output a mode of the size, plugged in to the right of another where asked,
+        and returns once the server has it."""
+        name = f"{width}x{height}z"
+        if name not in self.modes:
+            # Any timing serves the dummy driver: blanking of 160 and 30 lines, 60 Hz.
+            clock = (width + 160) * (height + 30) * 60 / 1e6
+            self.run("xrandr", "--newmode", name, f"{clock:.2f}", str(width), str(width + 48),
+                     str(width + 80), str(width + 160), str(height), str(height + 3),
+                     str(height + 8), str(height + 30))
+            self.modes.add(name)
+        self.run("xrandr", "--addmode", output, name)
+        place = ["--right-of", right_of] if right_of else ["--pos", "0x0"]
+        self.run("xrandr", "--output", output, "--mode", name, *place)
+        self.wait_for_monitor(output, (width, height))
+
+    def unplug(self, output):
+        self.run("xrandr", "--output", output, "--off")
+        self.wait_for_monitor(output, None)
+
+    def monitors(self):
+        """The monitors as the server lists them: name and (x, y, width, height)."""
+        listed = self.run("xrandr", "--listmonitors", capture_output=True, text=True).stdout
+        found = {}
+        for line in listed.splitlines()[1:]:
+            _, _, geometry, name = line.split()
+            size, x, y = geometry.split("+")
+            width, height = (int(part.split("/")[0]) for part in size.split("x"))
+            found[name] = (int(x), int(y), width, height)
+        return found
+
+    def wait_for_monitor(self, output, size):
+        """Checks that the change took: the output's monitor at the size, or gone for None."""
+        deadline = time.monotonic() + 5
+        while True:
+            monitor = self.monitors().get(output)
+            if (monitor[2:] if monitor else None) == size:
+                return
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"{output} stayed {monitor}, not {size}")
+            time.sleep(0.05)
+
+    def stop(self):
+        super().stop()
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
 class WindowManager:
     """openbox on a test's X server: what only a window manager decides (full screen, restore,
     which window is active) needs a real one."""
