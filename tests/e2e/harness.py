@@ -671,6 +671,15 @@ class Game:
         geometry = window.get_geometry()
         return (geometry.x, geometry.y, geometry.width, geometry.height)
 
+    def framed_geometry(self):
+        """The client area with the frame the window manager announces in _NET_FRAME_EXTENTS
+        around it."""
+        x, y, width, height = self.client_geometry()
+        extents = self.read_window(lambda window: window.get_full_property(
+            self.x.intern_atom("_NET_FRAME_EXTENTS"), Xatom.CARDINAL))
+        left, right, top, bottom = extents.value if extents else (0, 0, 0, 0)
+        return (x - left, y - top, width + left + right, height + top + bottom)
+
     def wait_for_client(self, expected, timeout=15.0):
         """The client area once the window manager has placed it as expected, or where it stands
         at the end. The deadline is generous: under the sanitizers on two loaded cores, a 4K

@@ -63,6 +63,64 @@ class OnSmallScreens(unittest.TestCase):
         return game.frame_geometry()
 
 
+class AtFractionalScales(unittest.TestCase):
+    def wait_for_whole(self, game, area):
+        """The frame, as the window manager announces it, once it lies inside the area, or where
+        it stands at the end."""
+        deadline = time.monotonic() + 5
+        while not inside(game.framed_geometry(), area) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        return game.framed_geometry()
+
+    def test_every_frame_lies_inside_the_work_area_rounding_and_all(self):
+        # Qt counts in pixels of its own, which the monitor's are a fraction of: each window's
+        # frame lies inside the work area in the monitor's pixels, not one of them out.
+        screens = [("1366x768", 30, 1.25), ("1366x768", 30, 1.5), ("1366x768", 30, 1.75),
+                   ("1920x1080", 0, 3.0)]
+        for size, panel, scale in screens:
+            with self.subTest(f"{size}, a {panel} px panel, {scale:.0%}"), \
+                    contextlib.ExitStack() as parts:
+                server = XServer(size)
+                parts.callback(server.stop)
+                parts.callback(WindowManager(server).stop)
+                if panel:
+                    parts.callback(Panel(server, panel).stop)
+                game = Game(server, env=game_environment(server.display,
+                                                         QT_SCALE_FACTOR=str(scale)))
+                parts.callback(game.close)
+                game.park_pointer()
+                area = harness.work_area(game.x)
+                for title in TITLES:
+                    game.wait_for_title(title)
+                    frame = self.wait_for_whole(game, area)
+                    self.assertTrue(inside(frame, area), f"{title} stands at {frame}, out of {area}")
+                    game.key("Return")
+
+    def test_the_next_screen_lies_inside_the_second_monitor_at_its_own_scale(self):
+        # Two monitors, each at its own factor: the window moved onto the second gives its
+        # place to the next screen, wholly inside that monitor.
+        server = XServer("3200x1080")
+        self.addCleanup(server.stop)
+        server.run("xrandr", "--setmonitor", "A", "1920/508x1080/286+0+0", "screen")
+        server.run("xrandr", "--setmonitor", "B", "1280/338x720/190+1920+0", "none")
+        self.addCleanup(WindowManager(server).stop)
+        game = Game(server, env=game_environment(server.display,
+                                                 QT_SCREEN_SCALE_FACTORS="A=2;B=1.5"))
+        self.addCleanup(game.close)
+        game.park_pointer()
+        second = (1920, 0, 1280, 720)
+        game.xdotool("windowmove", str(game.window.id), "2100", "100")
+        deadline = time.monotonic() + 5
+        while game.client_geometry()[0] < 1920 and time.monotonic() < deadline:
+            time.sleep(0.05)
+        self.assertGreaterEqual(game.client_geometry()[0], 1920, "the window did not move over")
+        for title in TITLES[1:]:
+            game.key("Return")
+            game.wait_for_title(title)
+            frame = self.wait_for_whole(game, second)
+            self.assertTrue(inside(frame, second), f"{title} stands at {frame}, out of {second}")
+
+
 class WhenTheProjectorGoesAway(unittest.TestCase):
     def test_a_window_on_it_comes_back_whole_on_the_monitor_left_and_so_does_the_next(self):
         server = XServer("2304x1024")

@@ -14,6 +14,7 @@ import harness
 from harness import CLIENT, TITLES, Game, WindowManager, XServer
 
 MAXIMISED = {"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
+FULL_SCREEN = "_NET_WM_STATE_FULLSCREEN"
 
 
 class UnderAWindowManager(unittest.TestCase):
@@ -84,6 +85,31 @@ class UnderAWindowManager(unittest.TestCase):
         self.change_state(0, *MAXIMISED)
         self.wait_for_state(lambda state: not MAXIMISED & state)
         self.assertEqual(self.game.wait_for_client(CLIENT), CLIENT)
+
+    def test_a_maximised_window_is_maximised_again_after_full_screen(self):
+        # Maximised through the title bar, then F11, then Escape: it comes back maximised, and
+        # so it does when the next screen opened on the stage meanwhile, and the one after it.
+        game = self.game
+        self.assertEqual(game.wait_for_client(CLIENT), CLIENT)
+        self.change_state(1, *MAXIMISED)
+        self.wait_for_state(lambda state: MAXIMISED <= state)
+        maximised = game.client_geometry()
+        for next_on_the_stage in (False, True):
+            with self.subTest("the next screen on the stage" if next_on_the_stage else "alone"):
+                game.key("F11")
+                self.wait_for_state(lambda state: FULL_SCREEN in state)
+                if next_on_the_stage:
+                    title = game.titles()[0]
+                    game.key("Return")
+                    game.wait_for_title(TITLES[TITLES.index(title) + 1])
+                game.key("Escape")
+                self.wait_for_state(lambda state: FULL_SCREEN not in state)
+                self.wait_for_state(lambda state: MAXIMISED <= state)
+                self.assertEqual(game.wait_for_client(maximised), maximised)
+        title = game.titles()[0]
+        game.key("Return")
+        game.wait_for_title(TITLES[TITLES.index(title) + 1])
+        self.wait_for_state(lambda state: MAXIMISED <= state)
 
 
 if __name__ == "__main__":
