@@ -257,6 +257,9 @@ void ScreenHost::leaveFullScreen()
     const Qt::WindowStates state = m_stage->stateAsWindow();
     screen->setParent(nullptr, Qt::Window);
     dropStage();
+    // The screen still holds the state it had before it stood on the stage, which its new
+    // window does not have: asked for again as it stands, the state would never reach it.
+    screen->setWindowState(Qt::WindowNoState);
     screen->setShrunkToFit(place.shrunk);
     screen->setGeometry(place.client);
     screen->setWindowState(state);
