@@ -66,17 +66,22 @@ class XServer:
     """An Xvfb of the test's own."""
 
     def __init__(self, size="1280x1024", depth=24):
+        self.start(["Xvfb", "-screen", "0", f"{size}x{depth}", "-nolisten", "tcp", "-noreset"])
+
+    def start(self, command):
+        """Starts the server on a display it finds free, which it names once it listens."""
         read_end, write_end = os.pipe()
         self.process = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{size}x{depth}", "-nolisten", "tcp",
-             "-noreset"],
+            [command[0], "-displayfd", str(write_end), *command[1:]],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         number = b""
         while not number.endswith(b"\n"):
             chunk = os.read(read_end, 16)
             if not chunk:
-                raise RuntimeError("Xvfb did not start")
+                os.close(read_end)
+                self.process.wait()
+                raise RuntimeError(f"{os.path.basename(command[0])} did not start")
             number += chunk
         os.close(read_end)
         self.display = ":" + number.decode().strip()
@@ -127,24 +132,15 @@ EndSection
         with open(config, "w") as file:
             file.write(self.CONFIG)
         os.mkdir(os.path.join(self.folder, "xorg.conf.d"))
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["/usr/lib/xorg/Xorg", "-displayfd", str(write_end), "-config", config,
-             "-configdir", os.path.join(self.folder, "xorg.conf.d"),
-             "-logfile", os.path.join(self.folder, "Xorg.log"), "-nolisten", "tcp", "-noreset",
-             "-novtswitch"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read_end, 16)
-            if not chunk:
-                os.close(read_end)
-                self.stop()
-                raise RuntimeError("Xorg did not start")
-            number += chunk
-        os.close(read_end)
-        self.display = ":" + number.decode().strip()
+        try:
+            # The server itself: /usr/bin/Xorg is a script that may go through a console wrapper.
+            self.start(["/usr/lib/xorg/Xorg", "-config", config,
+                        "-configdir", os.path.join(self.folder, "xorg.conf.d"),
+                        "-logfile", os.path.join(self.folder, "Xorg.log"), "-nolisten", "tcp",
+                        "-noreset", "-novtswitch"])
+        except RuntimeError:
+            shutil.rmtree(self.folder, ignore_errors=True)
+            raise
         self.modes = set()
         width, height = (int(part) for part in size.split("x"))
         self.set_mode("DUMMY0", width, height)
