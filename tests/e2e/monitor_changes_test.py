@@ -102,25 +102,29 @@ class WhenTheMonitorChanges(unittest.TestCase):
                 self.assert_whole(game, self.area(game, monitor, managed), "the next window")
 
     def test_escape_after_the_second_monitor_went_gives_a_window_whole_on_the_first(self):
-        # The window stood mostly on the first monitor, partly on the projector beside it; the
-        # projector goes while the board is in full screen. The window Escape gives back may
-        # not reach where the projector was.
+        # The window stood mostly on the first monitor, partly on the projector beside it, whole
+        # across the two or partly below the projector's lower edge; the projector goes while
+        # the board is in full screen. The window Escape gives back may not reach where the
+        # projector was.
         for managed in (False, True):
-            with self.subTest("openbox" if managed else "no window manager"), \
-                    contextlib.ExitStack() as parts:
-                server, game = self.start(parts, "1920x1080", managed)
-                server.set_mode("DUMMY1", 1024, 768, right_of="DUMMY0")
-                first = (0, 0, 1920, 1080)
-                self.move_window(game, (1400, 300))
-                game.key("F11")
-                self.assert_board_fills(game, first)
-                server.unplug("DUMMY1")
-                self.assert_board_fills(game, first)
-                game.key("Escape")
-                self.assert_whole(game, self.area(game, first, managed), "Escape's window")
-                game.key("Return")
-                game.wait_for_title(TITLES[1])
-                self.assert_whole(game, self.area(game, first, managed), "the next window")
+            for projector in ((1920, 1080), (1024, 768)):
+                with self.subTest(f"{'openbox' if managed else 'no window manager'}, "
+                                  f"a {projector[0]}x{projector[1]} projector"), \
+                        contextlib.ExitStack() as parts:
+                    server, game = self.start(parts, "1920x1080", managed)
+                    server.set_mode("DUMMY1", *projector, right_of="DUMMY0")
+                    first = (0, 0, 1920, 1080)
+                    self.move_window(game, (1400, 300))
+                    game.key("F11")
+                    self.assert_board_fills(game, first)
+                    server.unplug("DUMMY1")
+                    self.assert_board_fills(game, first)
+                    game.key("Escape")
+                    area = self.area(game, first, managed)
+                    self.assert_whole(game, area, "Escape's window")
+                    game.key("Return")
+                    game.wait_for_title(TITLES[1])
+                    self.assert_whole(game, area, "the next window")
 
     def test_a_window_the_host_left_partly_off_the_monitor_stays_there_through_full_screen(self):
         # No monitor changed: where the host put the window, half off the edge on purpose, is

@@ -93,7 +93,8 @@ class AtFractionalScales(unittest.TestCase):
                 for title in TITLES:
                     game.wait_for_title(title)
                     frame = self.wait_for_whole(game, area)
-                    self.assertTrue(inside(frame, area), f"{title} stands at {frame}, out of {area}")
+                    self.assertTrue(inside(frame, area),
+                                    f"{title} stands at {frame}, out of {area}")
                     game.key("Return")
 
     def test_the_next_screen_lies_inside_the_second_monitor_at_its_own_scale(self):

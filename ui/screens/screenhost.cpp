@@ -26,9 +26,36 @@ ScreenHost::ScreenHost(QObject *parent)
     connect(m_input, &InputPolicy::fullScreenToggleAsked, this, &ScreenHost::toggleFullScreen);
     connect(m_input, &InputPolicy::fullScreenLeaveAsked, this, &ScreenHost::leaveFullScreen);
     installScreenAccessibility();
-    // Once Qt has moved the windows off the monitor that went.
-    connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenHost::bringBackFromAMonitorGone,
-        Qt::QueuedConnection);
+    m_monitors = monitorAreas();
+    for (QScreen *monitor : QGuiApplication::screens()) {
+        watchMonitor(monitor);
+    }
+    connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen *monitor) {
+        watchMonitor(monitor);
+        monitorsChanged();
+    });
+    connect(qApp, &QGuiApplication::screenRemoved, this, &ScreenHost::monitorsChanged);
+}
+
+void ScreenHost::watchMonitor(QScreen *monitor)
+{
+    connect(monitor, &QScreen::geometryChanged, this, &ScreenHost::monitorsChanged);
+    connect(monitor, &QScreen::availableGeometryChanged, this, &ScreenHost::monitorsChanged);
+}
+
+void ScreenHost::monitorsChanged()
+{
+    if (m_monitorsChanging) {
+        return;
+    }
+    // How much of the window showed is counted at once, on the monitors as they were, before a
+    // window manager moves it; what it takes, once Qt has moved the windows off a monitor gone,
+    // and once every change that came at once is in.
+    m_monitorsChanging = true;
+    m_shownBefore = m_window && m_window->isWindow()
+        ? shownOn(placeAsWindow().client, m_frame, m_monitors)
+        : 0;
+    QMetaObject::invokeMethod(this, &ScreenHost::keepOpenWindowWhole, Qt::QueuedConnection);
 }
 
 ScreenHost::~ScreenHost()
@@ -171,15 +198,17 @@ void ScreenHost::fitOpenWindowToItsFrame()
     }
 }
 
-void ScreenHost::bringBackFromAMonitorGone()
+void ScreenHost::keepOpenWindowWhole()
 {
-    // The board on the stage follows its monitor by itself; a window stays where the host put
-    // it unless most of it stood on the monitor that went.
+    m_monitorsChanging = false;
+    m_monitors = monitorAreas();
+    // The board on the stage follows its monitor by itself.
     if (!m_window || !m_window->isWindow()) {
         return;
     }
     const WindowPlace now = placeAsWindow();
-    const WindowPlace kept = keptOnDesktop(now, m_frame, m_window->QWidget::screen());
+    const WindowPlace kept
+        = keptOnDesktop(now, m_frame, m_shownBefore, m_window->QWidget::screen());
     if (kept == now) {
         return;
     }
@@ -250,10 +279,10 @@ void ScreenHost::leaveFullScreen()
     if (QWidget *held = m_stage->focusWidget()) {
         held->clearFocus();
     }
-    // Where it stood before, unless most of it stood on a monitor that has gone: without a
-    // window manager nobody else would put it back.
-    const WindowPlace place
-        = keptOnDesktop(m_stage->windowPlace(), m_stage->frame(), screen->QWidget::screen());
+    // Where it stood before, as far as the monitors as they are now allow: without a window
+    // manager nobody else would put it back.
+    const WindowPlace place = keptOnDesktop(m_stage->windowPlace(), m_stage->frame(),
+        m_stage->windowShown(), screen->QWidget::screen());
     const Qt::WindowStates state = m_stage->stateAsWindow();
     screen->setParent(nullptr, Qt::Window);
     dropStage();

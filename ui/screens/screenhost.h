@@ -54,7 +54,11 @@ private:
     // The open window wholly inside the available area of its monitor.
     void placeOpenWindow();
     void fitOpenWindowToItsFrame();
-    void bringBackFromAMonitorGone();
+    // A monitor's mode, place or available area changed, or a monitor came or went: the open
+    // window stays whole where it stood whole.
+    void watchMonitor(QScreen *monitor);
+    void monitorsChanged();
+    void keepOpenWindowWhole();
     // F11: full screen on the open screen's monitor, or back to its window.
     void toggleFullScreen();
     // The open screen moves onto a new stage, full screen on the monitor; a stage the window
@@ -88,6 +92,11 @@ private:
     // The stage the open screen stands on in full screen; between two screens, the one the last
     // stood on, where the next takes its place if it is still full screen.
     std::unique_ptr<Stage, DeleteLater> m_stage;
+    // The monitors as they were before they last changed, and how much of the open window
+    // showed on them.
+    std::vector<MonitorArea> m_monitors;
+    bool m_monitorsChanging = false;
+    qint64 m_shownBefore = 0;
     Desktop *m_desktop = nullptr;
     int m_exitStatus = 0;
 };

@@ -34,6 +34,8 @@ public:
     const WindowPlace &windowPlace() const { return m_windowPlace; }
     const QMargins &frame() const { return m_frame; }
     Qt::WindowStates stateAsWindow() const { return m_stateAsWindow; }
+    // How much of the window showed on the monitors there were then (shownOn).
+    qint64 windowShown() const { return m_windowShown; }
     // On a display that is the game's whole desktop (a page in its tab) the stage fills the
     // display in and out of the display's own full screen: the pointer hides at rest only while
     // the display is in full screen, as the room then sees the board alone.
@@ -49,12 +51,17 @@ protected:
 
 private:
     bool pointerHides() const;
+    // Follows the monitor the stage stands on, whose mode or place may change under it.
+    void watchMonitor(QScreen *monitor);
+    void followMonitor();
 
     QPointer<ScreenWindow> m_screen;
     WindowPlace m_windowPlace;
     QMargins m_frame;
+    qint64 m_windowShown;
     Qt::WindowStates m_stateAsWindow;
     // The display's own full screen, where it has one of its own.
     std::optional<bool> m_displayFullScreen;
     RestingPointer m_pointer {this};
+    QMetaObject::Connection m_monitorWatch;
 };
