@@ -7,6 +7,8 @@
 # make web     the browser page, build/web/znaibor-VERSION.html (make web-test tests it, make
 #              web-bench measures it)
 # make package-arm64, make package-armhf   the Raspberry Pi packages, in build/arm64 and build/armhf
+# make dist    every host's file in build/dist: the three packages, the Windows zip and installer,
+#              the page, SHA256SUMS and a README.txt saying which file is for whom
 # CI sets CI=true, which turns warnings into errors.
 
 PRESET ?= $(if $(filter true,$(CI)),ci,dev)
@@ -20,7 +22,7 @@ endif
 
 .PHONY: run test asan release package windows windows-test windows-bench web web-test web-bench \
 	bench soak monkey pictures screenshots format clean package-arm64 package-armhf test-arm64 \
-	test-armhf cross-package cross-test
+	test-armhf cross-package cross-test dist
 
 # Running needs neither the tests nor what they are built with: a first `make run` installs and
 # builds the game alone; `make test` adds the tests to the same build.
@@ -137,6 +139,25 @@ web-test:
 # The page's size, and its first paint from the file over several cold loads.
 web-bench: web
 	/usr/bin/python3 bench/page.py build/web
+
+# Every host's file, each built by its own target, one after the other (two would meet at apt's
+# lock), then gathered with the README.txt and SHA256SUMS beside them.
+VERSION = $(shell sed -n 's/^## \([0-9][^ ]*\) .*/\1/p' CHANGELOG.md | head -n 1)
+DIST_FILES = build/release/package/znaibor_$(VERSION)_amd64.deb \
+	build/arm64/package/znaibor_$(VERSION)_arm64.deb \
+	build/armhf/package/znaibor_$(VERSION)_armhf.deb \
+	build/windows/ZNAIBOR-$(VERSION)-setup.exe build/windows/ZNAIBOR-$(VERSION)-windows-x64.zip \
+	build/web/znaibor-$(VERSION).html
+
+dist:
+	$(MAKE) --no-print-directory package
+	$(MAKE) --no-print-directory package-arm64
+	$(MAKE) --no-print-directory package-armhf
+	$(MAKE) --no-print-directory windows
+	$(MAKE) --no-print-directory web
+	cmake -DVERSION=$(VERSION) -DDIST=build/dist "-DFILES=$(DIST_FILES)" \
+		-P packaging/dist/dist.cmake
+	@ls build/dist
 
 bench: release
 	/usr/bin/python3 bench/run.py build/release

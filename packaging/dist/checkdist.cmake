@@ -1,0 +1,46 @@
+# Checks what dist.cmake gathers from files built elsewhere, named as the targets name them: each
+# file as it was, the text that names each one for its version, and sums that sha256sum -c
+# accepts, with the folder given relative to where it runs, as the Makefile gives it.
+cmake_minimum_required(VERSION 3.25)
+file(REMOVE_RECURSE ${SCRATCH})
+set(built ${SCRATCH}/built)
+set(names znaibor_9.8.7_amd64.deb ZNAIBOR-9.8.7-setup.exe znaibor-9.8.7.html)
+set(files "")
+foreach(name IN LISTS names)
+    file(WRITE ${built}/${name} "the bytes of ${name}\n")
+    string(APPEND files " built/${name}")
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -DVERSION=9.8.7 -DDIST=dist "-DFILES=${files}"
+    -P ${CMAKE_CURRENT_LIST_DIR}/dist.cmake WORKING_DIRECTORY ${SCRATCH}
+    COMMAND_ERROR_IS_FATAL ANY)
+set(dist ${SCRATCH}/dist)
+# Read on Windows too, with Windows' line ends.
+file(READ ${dist}/README.txt readme HEX)
+string(FIND "${readme}" "0d0a" windows_line_end)
+if(windows_line_end EQUAL -1)
+    message(FATAL_ERROR "README.txt's lines do not end as Windows ends them")
+endif()
+file(STRINGS ${dist}/README.txt lines ENCODING UTF-8)
+list(TRANSFORM lines REPLACE "\r$" "")
+foreach(name IN LISTS names)
+    file(READ ${dist}/${name} copied)
+    if(NOT copied STREQUAL "the bytes of ${name}\n")
+        message(FATAL_ERROR "${name} was not copied as it was built")
+    endif()
+    if(NOT "  ${name}" IN_LIST lines)
+        message(FATAL_ERROR "README.txt does not name ${name} on a line of its own")
+    endif()
+endforeach()
+execute_process(COMMAND sha256sum --check --strict SHA256SUMS WORKING_DIRECTORY ${dist}
+    OUTPUT_VARIABLE checked RESULT_VARIABLE failed)
+if(failed)
+    message(FATAL_ERROR "sha256sum -c does not accept SHA256SUMS:\n${checked}")
+endif()
+string(REGEX MATCHALL ": OK\n" sums "${checked}")
+list(LENGTH sums count)
+list(LENGTH names expected)
+math(EXPR expected "${expected} + 1")
+if(NOT count EQUAL expected)
+    message(FATAL_ERROR "SHA256SUMS covers ${count} files, not the ${expected} gathered:\n"
+        "${checked}")
+endif()
