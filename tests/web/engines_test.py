@@ -93,8 +93,10 @@ class PlaysInAnEngine:
         page.keys("Tab", "Tab", "Tab", "Tab", "Tab", "Tab", "Enter")
         page.wait_for_the_end()
         self.assertIsNone(page.stage())
-        shot = self.browser.screenshot()
-        self.assertEqual(shot.getpixel((shot.width // 2, shot.height // 2)), FILL)
+        # The line is in the page before the browser has drawn it.
+        shot = self.browser.wait_for("the fill where the board was", lambda: (
+            (shot := self.browser.screenshot()).getpixel((shot.width // 2, shot.height // 2))
+            == FILL and shot))
         page.save("6-end", shot)
         self.assertNoErrors()
 
