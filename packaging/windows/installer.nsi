@@ -299,7 +299,8 @@ Function un.onInit
 FunctionEnd
 
 ; A program cannot remove itself while it runs: the sweeper removes FOLDER\NAME once this
-; uninstaller has ended, and cmd, which waits for it, removes the sweeper.
+; uninstaller has ended, and cmd, which waits for it (start /wait: cmd waits for no program with
+; windows of its own), removes the sweeper.
 !macro SWEEP_AFTER_US FOLDER NAME
     GetTempFileName $0
     Delete $0
@@ -309,8 +310,8 @@ FunctionEnd
     ; Started in the temporary folder: no folder that goes may be a program's working folder.
     SetOutPath $TEMP
     ; _?= is the last argument, unquoted, and ends where cmd's next command begins.
-    ExecShell "" "$SYSDIR\cmd.exe" '/c ""$0" /AFTER=$1 /FILE=${NAME} _?=${FOLDER}& del "$0""' \
-        SW_HIDE
+    ExecShell "" "$SYSDIR\cmd.exe" \
+        '/c start "" /wait "$0" /AFTER=$1 /FILE=${NAME} _?=${FOLDER}& del "$0"' SW_HIDE
 !macroend
 
 Section "Uninstall"
