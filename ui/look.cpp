@@ -13,7 +13,9 @@
 namespace {
 
 // The two built-in faces, each registered when a control first asks for it: the title screen
-// needs only the serif one.
+// needs only the serif one. They are Liberation Serif and DejaVu Sans Condensed under family
+// names of the game's own (ui/CMakeLists.txt), so that no host's font of the same name is drawn
+// in their place.
 enum class Family { Serif, Sans };
 
 QString family(Family which)
@@ -24,8 +26,8 @@ QString family(Family which)
         const char *resource;
     };
     static constexpr std::array<BuiltIn, 2> faces {{
-        {"Liberation Serif", ":/fonts/LiberationSerif-Bold.ttf"},
-        {"DejaVu Sans Condensed", ":/fonts/DejaVuSansCondensed-Bold.ttf"},
+        {"Znaibor Serif", ":/fonts/ZnaiborSerif-Bold.ttf"},
+        {"Znaibor Sans Condensed", ":/fonts/ZnaiborSansCondensed-Bold.ttf"},
     }};
     static std::array<bool, 2> registered {};
     const auto index = static_cast<std::size_t>(which);

@@ -61,6 +61,81 @@ PICTURES = [("form1-title.png", ""), ("form2-simple.png", "13"), ("form3-double.
 BINARY = None
 LAUNCHER = []
 
+SOURCE = pathlib.Path(__file__).resolve().parents[2]
+# The game's tool that names faces, which makes the stand-ins below.
+sys.path.insert(0, str(SOURCE / "tools"))
+import faces  # noqa: E402
+
+
+def system_font(name):
+    """A font file of Debian's, where Debian 12 or 13 keeps it."""
+    for folder in ("dejavu", "liberation2", "liberation"):
+        path = pathlib.Path("/usr/share/fonts/truetype") / folder / name
+        if path.exists():
+            return path
+    raise FileNotFoundError(name)
+
+
+# A host's faces under the family names of the faces the game is built from, each drawn from a
+# face unlike it, bold as the game's, with Cyrillic: (its source, the source's family, the face it
+# stands in for, that face's family).
+STAND_INS = [("DejaVuSerif-Bold.ttf", "DejaVu Serif", "LiberationSerif-Bold.ttf",
+              "Liberation Serif"),
+             ("LiberationSans-Bold.ttf", "Liberation Sans", "DejaVuSansCondensed-Bold.ttf",
+              "DejaVu Sans Condensed")]
+
+
+def stand_in(source, family, original, original_family):
+    """The source face under the original's family name, and with its maker's tag, weight and
+    width, as a host's other version of the same face has them: Qt takes a face of the same
+    family and maker for the same face."""
+    version, tables = faces.read_tables(
+        faces.renamed(system_font(source).read_bytes(), family, original_family))
+    theirs = faces.read_tables(system_font(original).read_bytes())[1][b"OS/2"]
+    os2 = bytearray(tables[b"OS/2"])
+    os2[4:8] = theirs[4:8]  # weight and width classes
+    os2[58:62] = theirs[58:62]  # the maker's tag
+    tables[b"OS/2"] = bytes(os2)
+    return faces.write_tables(version, tables)
+
+
+def make_stand_ins(folder):
+    """Writes the stand-in faces into folder; gives their paths."""
+    folder.mkdir(parents=True, exist_ok=True)
+    made = []
+    for source, family, original, original_family in STAND_INS:
+        path = folder / original
+        path.write_bytes(stand_in(source, family, original, original_family))
+        made.append(path)
+    return made
+
+
+class HostFonts:
+    """The fonts of a host's desktop that the game must not draw with: stand-ins under the
+    family names of its faces' originals in the user's own font folder, and again in a folder
+    of the system's that a private fontconfig file adds to those the system has (Debian's
+    fonts-liberation among them, for the tests). root is the system the game runs in."""
+
+    def __init__(self, root="/"):
+        root = pathlib.Path(root).resolve()
+        self.folder = pathlib.Path(tempfile.mkdtemp(prefix="znaibor-fonts-", dir=root / "tmp"))
+        inside = "/" + str(self.folder.relative_to(root))
+        make_stand_ins(self.folder / "data/fonts")
+        make_stand_ins(self.folder / "system")
+        (self.folder / "fonts.conf").write_text(
+            '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
+            "<fontconfig>\n  <include>/etc/fonts/fonts.conf</include>\n"
+            f"  <dir>{inside}/system</dir>\n</fontconfig>\n", encoding="utf-8")
+        self.environment = {"FONTCONFIG_FILE": f"{inside}/fonts.conf",
+                            "XDG_DATA_HOME": f"{inside}/data"}
+
+    def remove(self):
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+# Made by main() for every game the tests start.
+_host_fonts = None
+
 
 class XServer:
     """An Xvfb of the test's own."""
@@ -504,6 +579,8 @@ def game_environment(display=None, **extra):
         env.pop(name, None)
     if display is not None:
         env["DISPLAY"] = display
+    if _host_fonts is not None:
+        env.update(_host_fonts.environment)
     env.update(extra)
     return env
 
@@ -821,6 +898,7 @@ def run_in(root):
     chroot; its runtime folder is one of that system's own."""
     inside = tempfile.mkdtemp(prefix="znaibor-session-", dir=os.path.join(root, "tmp"))
     LAUNCHER[:] = ["chroot", root, "/usr/bin/env", "XDG_RUNTIME_DIR=" + inside[len(root):]]
+    return root
 
 
 _evidence_folder = None
@@ -858,14 +936,17 @@ def main():
     """Runs the calling module's tests against the game named on the command line, after
     --root ROOT for a game installed in another system; unittest's own arguments (test names)
     may follow."""
-    global BINARY
+    global BINARY, _host_fonts
+    root = "/"
     if sys.argv[1] == "--root":
-        run_in(sys.argv[2])
+        root = run_in(sys.argv[2])
         del sys.argv[1:3]
     BINARY = os.path.abspath(sys.argv.pop(1))
+    _host_fonts = HostFonts(root)
     try:
         result = unittest.main(module="__main__", exit=False, verbosity=2).result
     finally:
+        _host_fonts.remove()
         if _runtime_dir is not None:
             shutil.rmtree(_runtime_dir, ignore_errors=True)
     sys.exit(0 if result.wasSuccessful() else 1)

@@ -132,11 +132,11 @@ TEST_P(ScreenFrame, everyControlStandsWhereTheDesignPutsIt)
             EXPECT_TRUE(info.bold());
             // Windows names the condensed face by its typographic family.
 #ifdef Q_OS_WIN
-            const QString sans = QStringLiteral("DejaVu Sans");
+            const QString sans = QStringLiteral("Znaibor Sans");
 #else
-            const QString sans = QStringLiteral("DejaVu Sans Condensed");
+            const QString sans = QStringLiteral("Znaibor Sans Condensed");
 #endif
-            EXPECT_EQ(info.family(), control.serif ? QStringLiteral("Liberation Serif") : sans);
+            EXPECT_EQ(info.family(), control.serif ? QStringLiteral("Znaibor Serif") : sans);
         }
         if (auto *button = qobject_cast<FlatButton *>(widget)) {
             EXPECT_EQ(button->faceColour(), control.face);
