@@ -13,9 +13,10 @@ or "Arev". Python's standard library alone: every build has it, chroots included
     tools/faces.py notice OUTPUT [FACE SOURCE LICENCE]...
 
 rename writes SOURCE as OUTPUT with FAMILY replaced by NEW_FAMILY wherever a name of the face
-holds it (its PostScript name too, without spaces). notice writes, for each renamed FACE built
-from SOURCE, its name, the face it was made from, that face's version, where it came from, its
-copyright and trademark lines and its licence: the text of LICENCE, or "-" for the face's own.
+holds it (its PostScript name too, without spaces). notice writes a licence file's section for
+each renamed FACE built from SOURCE: its name, the face it was made from, that face's version,
+where it came from, its copyright and trademark lines and its licence: the text of LICENCE, or
+"-" for the one the face carries.
 The same input gives the same bytes.
 """
 import os
@@ -24,10 +25,14 @@ import subprocess
 import sys
 import textwrap
 
-# The names that name the face itself (family, unique, full, PostScript, typographic family,
-# Mac's full name, WWS family); the others (copyright, version, trademark, designer, licence)
-# keep their text.
-FACE_NAMES = {1, 3, 4, 6, 16, 18, 21}
+# The names that name the face itself (family, unique, full, PostScript, Mac's full name); the
+# others (copyright, version, trademark, designer, licence) keep their text.
+FACE_NAMES = {1, 3, 4, 6, 18}
+# A typographic or WWS family and subfamily, which DejaVu Sans Condensed has ("DejaVu Sans",
+# "Condensed Bold"), is left out: Qt on Windows and in the browser knows a face by its
+# typographic family, on Linux by its family. With one name the game asks for it by the same
+# name everywhere.
+OTHER_FAMILIES = {16, 17, 21, 22}
 COPYRIGHT, VERSION, TRADEMARK, LICENCE = 0, 5, 7, 13
 # Words a renamed face's own names must not hold: the reserved names of both licences, and the
 # names of those who made the originals.
@@ -121,11 +126,13 @@ def renamed(data, family, new_family):
     """The font's bytes with its own names under new_family."""
     version, tables = read_tables(data)
     records = read_names(tables[b"name"])
-    if name(records, 1) is None or family not in name(records, 1):
+    if name(records, 1) != family:
         raise ValueError(f"the face's family is {name(records, 1)!r}, not {family!r}")
     full = name(records, 4).replace(family, new_family)
     changed = []
     for platform, encoding, language, which, text in records:
+        if which in OTHER_FAMILIES:
+            continue
         if which == 3:
             # Unique: a vendor's identifier would say the vendor made this face.
             text = f"{full} {name(records, VERSION)}"
@@ -163,8 +170,7 @@ def notice(face, source, licence):
     version = name(records, VERSION).removeprefix("Version ").strip()
     package = debian_package(source)
     made = f"из пакета Debian {package}" if package else f"из {source}"
-    head = f"{face}: {original} {version}"
-    lines = [head, "=" * len(head), "", textwrap.fill(
+    lines = [f"==== Шрифт {face}: {original} {version} ====", "", textwrap.fill(
         f"Шрифт {face}, встроенный в игру, — это шрифт {original} версии {version} {made} "
         "под другим именем: в нём изменена только таблица имён. Лицензия шрифта — ниже.", 95), ""]
     lines += [name(records, which) for which in (COPYRIGHT, TRADEMARK) if name(records, which)]
@@ -173,7 +179,8 @@ def notice(face, source, licence):
     else:
         with open(licence, encoding="utf-8") as file:
             text = file.read()
-    return "\n".join(lines).strip() + "\n\n" + text.strip() + "\n"
+    text = "\n".join(line.rstrip() for line in text.strip().splitlines())
+    return "\n".join(lines).strip() + "\n\n" + text + "\n"
 
 
 def main(arguments):

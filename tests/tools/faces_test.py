@@ -19,8 +19,8 @@ SOURCE = Path(__file__).resolve().parents[2]
 TOOL = SOURCE / "tools/faces.py"
 BUILT = None
 # Each face the game builds in: its file, the original it is made from, the family named anew in
-# it, and the names it must carry (family, typographic family, full, PostScript) where the
-# original has them.
+# it, and the names it must carry (family, typographic family, full, PostScript), None for one it
+# must not: Qt on Windows would know the face by a typographic family alone.
 FACES = []
 # No name of a renamed face may hold these: the Reserved Font Names of Liberation's licence, the
 # words the Bitstream Vera and Arev licences forbid, and the originals' own family names.
@@ -70,8 +70,9 @@ class TheBuiltInFaces(unittest.TestCase):
                 self.addCleanup(ours.close)
                 self.addCleanup(theirs.close)
                 for which, name in expected.items():
-                    self.assertEqual(names(ours, which), {name}, f"name {which}")
-                for which in (1, 3, 4, 6, 16, 18, 21):
+                    self.assertEqual(names(ours, which), {name} if name else set(),
+                                     f"name {which}")
+                for which in (1, 3, 4, 6, 18):
                     for name in names(ours, which):
                         for word in FORBIDDEN:
                             self.assertNotIn(word, name, f"name {which}")
@@ -93,10 +94,10 @@ class TheBuiltInFaces(unittest.TestCase):
         with tempfile.TemporaryDirectory() as folder:
             output = Path(folder) / "face.ttf"
             result = subprocess.run([sys.executable, TOOL, "rename", FACES[0][1], output,
-                                     "DejaVu Sans", "Znaibor Sans"], capture_output=True,
-                                    text=True)
+                                     "DejaVu Sans Condensed", "Znaibor Sans Condensed"],
+                                    capture_output=True, text=True)
             self.assertNotEqual(result.returncode, 0)
-            self.assertIn("not 'DejaVu Sans'", result.stderr)
+            self.assertIn("not 'DejaVu Sans Condensed'", result.stderr)
             self.assertEqual(list(Path(folder).iterdir()), [])
 
 
@@ -104,9 +105,10 @@ if __name__ == "__main__":
     BUILT = Path(sys.argv[1])
     FACES[:] = [
         (BUILT / "ZnaiborSerif-Bold.ttf", Path(sys.argv[2]), ("Liberation Serif", "Znaibor Serif"),
-         {1: "Znaibor Serif", 4: "Znaibor Serif Bold", 6: "ZnaiborSerif-Bold"}),
-        (BUILT / "ZnaiborSansCondensed-Bold.ttf", Path(sys.argv[3]), ("DejaVu Sans", "Znaibor Sans"),
-         {1: "Znaibor Sans Condensed", 16: "Znaibor Sans", 4: "Znaibor Sans Condensed Bold",
+         {1: "Znaibor Serif", 16: None, 4: "Znaibor Serif Bold", 6: "ZnaiborSerif-Bold"}),
+        (BUILT / "ZnaiborSansCondensed-Bold.ttf", Path(sys.argv[3]),
+         ("DejaVu Sans Condensed", "Znaibor Sans Condensed"),
+         {1: "Znaibor Sans Condensed", 16: None, 4: "Znaibor Sans Condensed Bold",
           6: "ZnaiborSansCondensed-Bold"}),
     ]
     del sys.argv[1:4]

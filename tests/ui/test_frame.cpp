@@ -130,13 +130,9 @@ TEST_P(ScreenFrame, everyControlStandsWhereTheDesignPutsIt)
             const QFontInfo info(widget->font());
             EXPECT_EQ(info.pixelSize(), control.pixelSize);
             EXPECT_TRUE(info.bold());
-            // Windows names the condensed face by its typographic family.
-#ifdef Q_OS_WIN
-            const QString sans = QStringLiteral("Znaibor Sans");
-#else
-            const QString sans = QStringLiteral("Znaibor Sans Condensed");
-#endif
-            EXPECT_EQ(info.family(), control.serif ? QStringLiteral("Znaibor Serif") : sans);
+            EXPECT_EQ(info.family(),
+                control.serif ? QStringLiteral("Znaibor Serif")
+                              : QStringLiteral("Znaibor Sans Condensed"));
         }
         if (auto *button = qobject_cast<FlatButton *>(widget)) {
             EXPECT_EQ(button->faceColour(), control.face);
