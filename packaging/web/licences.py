@@ -2,12 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The ЗНАЙБОР developers
 # SPDX-License-Identifier: MIT
 """Writes what the browser page is built from and under which licences: the head, the GNU GPL 3
-that the page as a whole is under, the game's own copyright file, the notices of Qt and of the
-libraries it builds in (but those of what the page leaves out), and those of emscripten's
-runtime: its own licence, from its Debian copyright file, and musl's.
+that the page as a whole is under, the game's own copyright file and what it says of its faces,
+the notices of Qt and of the libraries it builds in (but those of what the page leaves out), and
+those of emscripten's runtime: its own licence, from its Debian copyright file, and musl's.
 
     licences.py OUTPUT HEAD GAME_COPYRIGHT QT_NOTICES EMSCRIPTEN_COPYRIGHT MUSL_COPYRIGHT
-                [--leave-out NOTICE...]
+                [--faces FACES] [--leave-out NOTICE...]
 """
 import argparse
 import pathlib
@@ -34,6 +34,7 @@ def main():
     for name in ("output", "head", "game_copyright", "qt_notices", "emscripten_copyright",
                  "musl_copyright"):
         parser.add_argument(name, type=pathlib.Path)
+    parser.add_argument("--faces", type=pathlib.Path, help="the sections of the faces built in")
     parser.add_argument("--leave-out", nargs="*", default=[])
     arguments = parser.parse_args()
     notices = arguments.qt_notices
@@ -41,6 +42,8 @@ def main():
     text += section("GNU GPL 3", (notices / "GPL-3.0-only.txt").read_text(encoding="utf-8"))
     text += section("ЗНАЙБОР: код, картинки и шрифты (MIT, SIL OFL 1.1, Bitstream Vera)",
                     arguments.game_copyright.read_text(encoding="utf-8"))
+    if arguments.faces:
+        text += "\n\n" + arguments.faces.read_text(encoding="utf-8").strip() + "\n"
     for notice in sorted(notices.glob("*.txt")):
         if notice.stem in ["GPL-3.0-only"] + arguments.leave_out:
             continue

@@ -64,6 +64,29 @@ def setUpModule():
     SERVER = SessionDisplay()
     manager = harness.WindowManager(SERVER)
     unittest.addModuleCleanup(manager.stop)
+    # A host's own Liberation Serif and DejaVu Sans Condensed among Windows' fonts, as
+    # LibreOffice installs them, for every game the tests start.
+    host_faces(True)
+    unittest.addModuleCleanup(host_faces, False)
+
+
+FONTS_KEY = r"HKLM\Software\Microsoft\Windows NT\CurrentVersion\Fonts"
+
+
+def host_faces(present):
+    """Installs the stand-ins for a host's faces of the same names as the game's originals as an
+    installer does, into the prefix's Fonts folder and under Windows' key of installed fonts,
+    or takes them away."""
+    fonts = Path(os.environ["WINEPREFIX"]) / "drive_c/windows/Fonts"
+    if present:
+        harness.make_stand_ins(fonts)
+    for _, _, original, family in harness.STAND_INS:
+        entry = f"{family} Bold (TrueType)"
+        if present:
+            wine("reg", "add", FONTS_KEY, "/v", entry, "/t", "REG_SZ", "/d", original, "/f")
+        else:
+            wine("reg", "delete", FONTS_KEY, "/v", entry, "/f", check=False)
+            (fonts / original).unlink(missing_ok=True)
 
 
 
@@ -207,6 +230,22 @@ class TheWindowsGameUnderWine(unittest.TestCase):
 
         game.play_the_pictures(check)
         self.assertTrue(game.ended(10), game.errors())
+
+    def test_a_host_s_faces_of_the_same_names_change_nothing(self):
+        # Windows draws its own Liberation Serif where a program asks for that family: the game
+        # draws with its own faces all the same, to the pixel, on a board round, which shows both.
+        seen = []
+        for present in (False, True):
+            host_faces(present)
+            game = self.start()
+            game.park_pointer()
+            game.key("Return")
+            game.wait_for_title(TITLES[1])
+            game.key("1", "3")
+            seen.append(settled_picture(game, game.window).crop((0, 0, *CLIENT[2:])))
+            game.close()
+        keep_picture(seen[1], "board with the host's faces")
+        self.assertEqual(pixels_apart(*seen), 0)
 
     def test_a_held_enter_presses_once_and_a_held_f11_toggles_once(self):
         # Windows repeats a held key as Linux does; the game takes the first press only.
@@ -435,6 +474,20 @@ class WhatTheFilesDeclare(unittest.TestCase):
         for licence in ("ЗНАЙБОР: MIT", "LGPL-3.0-only", "GPL-3.0-only", "freetype"):
             self.assertIn(f"\n==== {licence} ====\n", text.replace("\r\n", "\n"))
         self.assertNotIn(".complete", text)
+
+    def test_the_licences_name_both_faces_their_versions_and_their_licences(self):
+        # The game's two faces, under its names, are Liberation's and DejaVu's: each licence asks
+        # for its whole text and its copyright lines to go with every copy.
+        if STAGE is None:
+            self.skipTest("no stage folder given")
+        text = (Path(STAGE) / "LICENSES.txt").read_text(encoding="utf-8").replace("\r\n", "\n")
+        for face in ("Znaibor Serif Bold: Liberation Serif Bold",
+                     "Znaibor Sans Condensed Bold: DejaVu Sans Condensed Bold"):
+            self.assertRegex(text, rf"\n==== Шрифт {face} \d[\d.]* ====\n")
+        for part in ("with Reserved Font Name Liberation.", "SIL OPEN FONT LICENSE Version 1.1",
+                     "Bitstream Vera Fonts Copyright", "Arev Fonts Copyright",
+                     "Copyright (c) 2006 by Tavmjong Bah."):
+            self.assertIn(part, text)
 
 
 class TheInstaller(unittest.TestCase):

@@ -481,6 +481,12 @@ class ThePageCarriesItsLicences(unittest.TestCase):
                      "SIL OPEN FONT LICENSE", "Bitstream Vera", "The Emscripten Authors",
                      "Rich Felker"]:
             self.assertIn(part, licences)
+        # The game's two faces, with their versions and their licences' whole texts.
+        for face in ("Znaibor Serif Bold: Liberation Serif Bold",
+                     "Znaibor Sans Condensed Bold: DejaVu Sans Condensed Bold"):
+            self.assertRegex(licences, rf"\n==== Шрифт {face} \d[\d.]* ====\n")
+        for part in ("with Reserved Font Name Liberation.", "Arev Fonts Copyright"):
+            self.assertIn(part, licences)
         self.assertNotIn("==== Qt: dejayvu ====", licences)
         self.assertNotIn("SPDX-License-Identifier", text[:top.end() + 1000])
 
