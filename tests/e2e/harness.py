@@ -122,9 +122,12 @@ class HostFonts:
         inside = "/" + str(self.folder.relative_to(root))
         make_stand_ins(self.folder / "data/fonts")
         make_stand_ins(self.folder / "system")
+        # fontconfig writes the caches of the folders it has none for into the first cache
+        # folder it may write to: this one, which goes with the rest, and not the system's.
         (self.folder / "fonts.conf").write_text(
             '<?xml version="1.0"?>\n<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">\n'
-            "<fontconfig>\n  <include>/etc/fonts/fonts.conf</include>\n"
+            f"<fontconfig>\n  <cachedir>{inside}/cache</cachedir>\n"
+            "  <include>/etc/fonts/fonts.conf</include>\n"
             f"  <dir>{inside}/system</dir>\n</fontconfig>\n", encoding="utf-8")
         self.environment = {"FONTCONFIG_FILE": f"{inside}/fonts.conf",
                             "XDG_DATA_HOME": f"{inside}/data"}
