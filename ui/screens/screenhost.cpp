@@ -237,31 +237,34 @@ void ScreenHost::enterFullScreen(QScreen *monitor)
         return;
     }
     if (m_stage) {
+        // The window manager took the stage out of full screen.
         m_stage->setWindowState(m_stage->windowState() | Qt::WindowFullScreen);
         return;
     }
     const QWindow *own = m_window->windowHandle();
     const QMargins frame = own ? Desktop::shownFrame(*own) : QMargins();
-    standOn(new Stage(monitor, placeAsWindow(), frame, m_window->windowState()));
+    const WindowPlace place = placeAsWindow();
+    m_stage.reset(new Stage(monitor, place, frame, m_window->windowState()));
+    standOnStage();
 }
 
 void ScreenHost::enterWholeDisplay(QScreen *display)
 {
     // Such a display draws no frame, and a framed window's own ground would show there until
     // the first paint, where the page's ground should.
-    auto *stage = new Stage(display, placeAsWindow(), QMargins(), Qt::WindowNoState,
-        Qt::Window | Qt::FramelessWindowHint);
-    stage->setDisplayFullScreen(false);
-    standOn(stage);
+    const WindowPlace place = placeAsWindow();
+    m_stage.reset(new Stage(
+        display, place, QMargins(), Qt::WindowNoState, Qt::Window | Qt::FramelessWindowHint));
+    m_stage->setDisplayFullScreen(false);
+    standOnStage();
 }
 
-void ScreenHost::standOn(Stage *stage)
+void ScreenHost::standOnStage()
 {
-    m_stage.reset(stage);
     m_window->closeOwnWindow();
-    stage->take(m_window.get());
-    stage->show();
-    stage->activateWindow();
+    m_stage->take(m_window.get());
+    m_stage->show();
+    m_stage->activateWindow();
     watchOpenWindow();
 }
 

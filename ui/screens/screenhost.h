@@ -69,8 +69,8 @@ private:
     void enterWholeDisplay(QScreen *display);
     // Escape: the open screen goes back to a window of its own, where and as it stood before.
     void leaveFullScreen();
-    // The open screen leaves its own window for the stage, which shows, active.
-    void standOn(Stage *stage);
+    // The open screen leaves its own window for the new stage, which shows, active.
+    void standOnStage();
     // The stage goes from the desktop at once, and from memory once its own events are done.
     void dropStage();
     // Where the open screen stands as a window, or stood before it was enlarged.
