@@ -828,6 +828,29 @@ class Game:
                 return colours
             time.sleep(0.02)
 
+    def settle(self, after, still=0.3):
+        """The title and size of the game's one window once it has handled the input: once the
+        window stays the same for a while (a window that goes, or the last events of a deleted
+        screen, come within that time). No title when the game has ended."""
+        deadline = time.monotonic() + 15
+        seen, since = None, time.monotonic()
+        while self.process.poll() is None:
+            now = time.monotonic()
+            try:
+                shown = [(window.id, title, window.get_geometry())
+                         for window, title in self.game_windows()]
+                shown = [(id, title, (size.width, size.height)) for id, title, size in shown]
+            except error.XError:
+                shown = None  # gone while looked at
+            if shown != seen:
+                seen, since = shown, now
+            elif shown and len(shown) == 1 and now - since > still:
+                return shown[0][1:]
+            if now > deadline:
+                raise AssertionError(f"the game showed {seen} 15 s after {after}, not one window")
+            time.sleep(0.02)
+        return None, None
+
     def ended(self, timeout=5.0):
         try:
             return self.process.wait(timeout) == 0

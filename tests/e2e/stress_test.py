@@ -16,8 +16,6 @@ import sys
 import time
 import unittest
 
-from Xlib import error
-
 import harness
 from harness import TITLES, Game, XServer
 
@@ -88,32 +86,15 @@ class FastKeysUnderLoad(unittest.TestCase):
         print(f"{played} bursts in {games} games", file=sys.stderr)
 
     def settle(self, game, after):
-        """The title and size of the game's one window once it has handled the keys: it has,
-        once the window stays the same for a while (a window that goes, or the last events of a
-        deleted screen, come within that time). No title when the game has ended."""
-        deadline = time.monotonic() + 15
-        seen, since = None, time.monotonic()
-        while game.process.poll() is None:
-            now = time.monotonic()
-            try:
-                shown = [(window.id, title, window.get_geometry())
-                         for window, title in game.game_windows()]
-                shown = [(id, title, (size.width, size.height)) for id, title, size in shown]
-            except error.XError:
-                shown = None  # gone while looked at
-            if shown != seen:
-                seen, since = shown, now
-            elif shown and len(shown) == 1 and now - since > 0.3:
-                return shown[0][1:]
-            self.assertLess(now, deadline, f"the game showed {seen} 15 s after {after}, "
-                                           "not one window")
-            time.sleep(0.02)
+        """The title and size of the game's one window once it has handled the keys; no title
+        when the game has ended, which only "Конец работы" may end with status 0."""
+        title, size = game.settle(after)
         status = game.process.returncode
-        if status != 0:
+        if title is None and status != 0:
             # A signal, or the sanitizers' report.
             how = signal.Signals(-status).name if status < 0 else f"exit status {status}"
             self.fail(f"the game died of {how} after {after}:\n{game.errors()}")
-        return None, None
+        return title, size
 
 
 if __name__ == "__main__":

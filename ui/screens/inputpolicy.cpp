@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 #include <QWidget>
+#include <QWindow>
 
 // - Enter presses the focused button, as Space does; F11 toggles full screen and Escape leaves
 //   it, the display's own where it has one (a browser's for its page); the digits 1 to 5, on the
@@ -22,7 +23,10 @@
 //   press stamped with the time of the same key's last release is a repeat; a timestamp of 0,
 //   which synthetic input carries, tells nothing); Qt on Windows forgets held keys when the next
 //   screen takes the focus, and the desktop passes on Windows' own mark.
-// - The second half of the double-click that opened a screen presses nothing on it.
+// - The clicks that follow the one that opened a screen, within its double-click time and where
+//   it landed, press nothing on it.
+// - The keys the desktop sends are held until every key that came with them has come, then taken
+//   one by one on the open screen.
 
 namespace {
 
@@ -101,6 +105,10 @@ bool InputPolicy::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
+        if (event->spontaneous() && watched->isWindowType() && m_openScreen) {
+            hold(*static_cast<QKeyEvent *>(event));
+            return true;
+        }
         if (handleKey(watched, *static_cast<QKeyEvent *>(event))) {
             return true;
         }
@@ -116,6 +124,30 @@ bool InputPolicy::eventFilter(QObject *watched, QEvent *event)
         break;
     }
     return QObject::eventFilter(watched, event);
+}
+
+void InputPolicy::hold(const QKeyEvent &key)
+{
+    // Qt hands over the keys that came together (a burst, or what a machine that was held up
+    // passes on at once) one after another before anything else runs, each to the window it was
+    // sent to. A key that replaces the window (F11, Escape, Enter on "Далее =>") would take that
+    // window from the keys behind it, which Qt then drops; held until all have come, each acts
+    // on the screen the keys before it left, wherever it stands now.
+    if (m_heldKeys.empty()) {
+        QMetaObject::invokeMethod(this, &InputPolicy::takeHeldKeys, Qt::QueuedConnection);
+    }
+    m_heldKeys.emplace_back(key.clone());
+}
+
+void InputPolicy::takeHeldKeys()
+{
+    while (!m_heldKeys.empty()) {
+        const std::unique_ptr<QKeyEvent> key = std::move(m_heldKeys.front());
+        m_heldKeys.pop_front();
+        if (QWindow *window = m_openScreen ? m_openScreen->window()->windowHandle() : nullptr) {
+            QCoreApplication::sendEvent(window, key.get());
+        }
+    }
 }
 
 bool InputPolicy::isRepeat(const QKeyEvent &press) const
@@ -194,15 +226,22 @@ bool InputPolicy::handleKey(QObject *watched, QKeyEvent &key)
     return false;
 }
 
-bool InputPolicy::nearLastPress(QPointF at) const
+bool InputPolicy::continuesLastGesture(const QMouseEvent &press) const
 {
-    if (!m_lastPressAt) {
-        return true;
+    if (!m_lastPress) {
+        return false;
     }
-    // As far as Qt lets the second press of a double-click or a double tap stand from the first.
+    // Within the double-click time of the last press, and as far from it as Qt lets the second
+    // press of a double-click or a double tap stand from the first.
     const QStyleHints *hints = QGuiApplication::styleHints();
+    const auto since = static_cast<qint64>(press.timestamp() - m_lastPress->timestamp);
+    if (since < 0 || since > hints->mouseDoubleClickInterval()) {
+        return false;
+    }
     const int reach = std::max(hints->mouseDoubleClickDistance(), hints->touchDoubleTapDistance());
-    return qAbs(at.x() - m_lastPressAt->x()) <= reach && qAbs(at.y() - m_lastPressAt->y()) <= reach;
+    const QPointF at = press.globalPosition();
+    return qAbs(at.x() - m_lastPress->at.x()) <= reach
+        && qAbs(at.y() - m_lastPress->at.y()) <= reach;
 }
 
 bool InputPolicy::changeDisplayFullScreen(Desktop::FullScreenChange change)
@@ -222,22 +261,23 @@ bool InputPolicy::handleMouse(QObject *watched, QEvent &event)
             screen, &QObject::destroyed, this, [this](QObject *gone) { m_gestures.erase(gone); });
     }
     Gestures &seen = gestures->second;
-    const QPointF at = static_cast<const QMouseEvent &>(event).globalPosition();
+    const auto &mouse = static_cast<const QMouseEvent &>(event);
     switch (event.type()) {
     case QEvent::MouseButtonPress:
-        seen.freshPressSeen = true;
-        m_lastPressAt = at;
-        return false;
     case QEvent::MouseButtonDblClick: {
-        // Qt turns the second press of a double-click into this event. Before any press of the
-        // screen's own, it belongs to the click that opened the screen if it lands where that
-        // one did: on a touch screen Qt takes any two quick taps for a double tap, wherever
-        // they land, and a tap elsewhere is the host's next one.
-        const bool secondHalf = !seen.freshPressSeen && nearLastPress(at);
+        // Before any press of the screen's own, the presses that follow the click that opened
+        // it, within its double-click time and where it landed, are still that gesture: a
+        // double or triple click, or a burst, moves one screen, and presses nothing that the
+        // new screen has where the last one had its button. Qt makes the second press of each
+        // pair a double-click; on a touch screen it takes any two quick taps for a double tap,
+        // wherever they land, and a tap elsewhere is the host's next one.
+        if (!seen.freshPressSeen && continuesLastGesture(mouse)) {
+            seen.swallowRelease = true;
+            return true;
+        }
         seen.freshPressSeen = true;
-        m_lastPressAt = at;
-        seen.swallowRelease = secondHalf;
-        return secondHalf;
+        m_lastPress = Press {mouse.globalPosition(), mouse.timestamp()};
+        return false;
     }
     case QEvent::MouseButtonRelease:
         if (seen.swallowRelease) {

@@ -325,6 +325,7 @@ WindowPlace ScreenHost::placeAsWindow() const
 
 void ScreenHost::watchOpenWindow()
 {
+    m_input->follow(m_window.get());
     if (m_desktop && m_window) {
         m_desktop->watch(m_window->window()->windowHandle());
     }

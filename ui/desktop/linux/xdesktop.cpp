@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "xdesktop.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <QCoreApplication>
@@ -83,7 +84,19 @@ bool XDesktop::claimDisplay()
 
 void XDesktop::watch(WId window)
 {
+    const auto replaced = m_watched;
     m_watched = static_cast<std::uint32_t>(window);
+    if (replaced == 0 || replaced == m_watched) {
+        return;
+    }
+    // A key reaches a window only while it has the keyboard, and a new window takes it within
+    // moments: the last few are enough.
+    constexpr std::size_t kept = 8;
+    std::erase(m_formerWindows, m_watched);
+    m_formerWindows.push_back(replaced);
+    if (m_formerWindows.size() > kept) {
+        m_formerWindows.erase(m_formerWindows.begin());
+    }
 }
 
 bool XDesktop::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
@@ -93,6 +106,20 @@ bool XDesktop::nativeEventFilter(const QByteArray &eventType, void *message, qin
     }
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     switch (event->response_type & 0x7f) {
+    case XCB_KEY_PRESS:
+    case XCB_KEY_RELEASE: {
+        // Keys that came together may have been sent to the window before the one the first of
+        // them opened, as keys typed before the window manager gave the new window the keyboard
+        // are: Qt drops a key whose window has gone, and these go to the open screen instead.
+        auto *key = static_cast<xcb_key_press_event_t *>(message);
+        if (m_watched != 0
+            && std::find(m_formerWindows.begin(), m_formerWindows.end(), key->event)
+                != m_formerWindows.end()) {
+            key->event = m_watched;
+            key->child = XCB_WINDOW_NONE;
+        }
+        break;
+    }
     case XCB_DESTROY_NOTIFY: {
         const auto *destroyed = static_cast<const xcb_destroy_notify_event_t *>(message);
         if (m_watched != 0 && destroyed->window == m_watched) {

@@ -6,11 +6,13 @@
 #include <QAbstractNativeEventFilter>
 #include <QObject>
 #include <QWindow>
+#include <vector>
 
 struct xcb_connection_t;
 
-// What the game asks of the X server beyond what Qt does: one game per display, and the end of
-// the game when its window is destroyed from outside. The running game owns an X selection; a
+// What the game asks of the X server beyond what Qt does: one game per display, the end of the
+// game when its window is destroyed from outside, and the keys the server sent to a window the
+// game has since replaced handed to the open one. The running game owns an X selection; a
 // second start finds it owned, asks the owner to come to the front and leaves. The server lets
 // the selection go with the game's connection, so a crashed game blocks no later start. Off X
 // (Wayland alone, the offscreen platform) there is nothing to claim or watch.
@@ -25,7 +27,8 @@ public:
     // Whether this game may run: false when another game holds the display, which has been asked
     // to come to the front.
     bool claimDisplay();
-    // The window whose destruction from outside ends the game: the open screen's.
+    // The window whose destruction from outside ends the game: the open screen's, where the keys
+    // sent to the windows before it go.
     void watch(WId window);
 
 Q_SIGNALS:
@@ -44,4 +47,6 @@ private:
     std::uint32_t m_comeForward = 0; // the message a second start sends
     std::uint32_t m_owner = 0; // this game's window that owns the selection
     std::uint32_t m_watched = 0;
+    // The last windows the open screen stood in before.
+    std::vector<std::uint32_t> m_formerWindows;
 };
