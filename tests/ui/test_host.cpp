@@ -214,6 +214,28 @@ TEST_F(HostTest, aDoubleClickOnNextMovesOnlyOneScreen)
     EXPECT_TRUE(host.walk().hasEnded());
 }
 
+class ClickBurst : public HostTest, public ::testing::WithParamInterface<int>
+{
+};
+
+// A triple click, or ten clicks, within the double-click time of the one that opened the big
+// game: the later ones land on "Конец работы", which must not end the game.
+TEST_P(ClickBurst, onNextMovesOnlyOneScreen)
+{
+    walkTo(Screen::ReverseGame);
+    const QPoint next = button("Command1")->mapToGlobal(QPoint(100, 30));
+    for (int click = 0; click < GetParam(); ++click) {
+        driver.clickAt(next);
+        driver.wait(20);
+    }
+    settle();
+    ASSERT_TRUE(window());
+    EXPECT_EQ(window()->screen(), Screen::BigGame);
+    EXPECT_FALSE(host.walk().hasEnded());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, ClickBurst, ::testing::Values(3, 10));
+
 TEST_F(HostTest, aClosedScreenNoLongerActs)
 {
     // Input the desktop had sent to a screen just before it closed (the second click of a fast

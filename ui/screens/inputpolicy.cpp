@@ -133,6 +133,10 @@ void InputPolicy::hold(const QKeyEvent &key)
     // sent to. A key that replaces the window (F11, Escape, Enter on "Далее =>") would take that
     // window from the keys behind it, which Qt then drops; held until all have come, each acts
     // on the screen the keys before it left, wherever it stands now.
+    // The desktop knows a repeat only while it is the last press of its key.
+    if (key.type() == QEvent::KeyPress && m_desktop && m_desktop->pressIsRepeat(key)) {
+        return;
+    }
     if (m_heldKeys.empty()) {
         QMetaObject::invokeMethod(this, &InputPolicy::takeHeldKeys, Qt::QueuedConnection);
     }
@@ -145,7 +149,9 @@ void InputPolicy::takeHeldKeys()
         const std::unique_ptr<QKeyEvent> key = std::move(m_heldKeys.front());
         m_heldKeys.pop_front();
         if (QWindow *window = m_openScreen ? m_openScreen->window()->windowHandle() : nullptr) {
+            m_takingHeldKey = true;
             QCoreApplication::sendEvent(window, key.get());
+            m_takingHeldKey = false;
         }
     }
 }
@@ -155,7 +161,8 @@ bool InputPolicy::isRepeat(const QKeyEvent &press) const
     if (press.isAutoRepeat()) {
         return true;
     }
-    if (m_desktop && m_desktop->pressIsRepeat(press)) {
+    // A held key was asked when it came.
+    if (!m_takingHeldKey && m_desktop && m_desktop->pressIsRepeat(press)) {
         return true;
     }
     const auto release = m_lastRelease.find(press.key());

@@ -59,6 +59,7 @@ private:
     Desktop *m_desktop = nullptr;
     QPointer<ScreenWindow> m_openScreen;
     std::deque<std::unique_ptr<QKeyEvent>> m_heldKeys;
+    bool m_takingHeldKey = false;
     // Of each open screen, whether it has had a press of its own, and whether the release of
     // a press swallowed as part of the click that opened it is still to come.
     struct Gestures
