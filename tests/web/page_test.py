@@ -259,7 +259,8 @@ class ThePagePlays(PageTest):
     def test_one_gesture_moves_one_screen(self):
         # The second click of a double-click, the second tap of a double tap and the repeats of
         # a held Enter or Space land on the screen the first one opened: they press nothing
-        # there.
+        # there. The next gesture comes after the double-click time, as a host's does: clicks
+        # within it are one burst, which moves one screen.
         self.browser.driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {
             "enabled": True, "maxTouchPoints": 5})
         gestures = {
@@ -276,6 +277,7 @@ class ThePagePlays(PageTest):
                     self.page.wait_for_screen(index)
                     # The page takes each event whole before the browser sends the next.
                     self.assertEqual(self.page.caption(), TITLES[index])
+                    time.sleep(0.5)
         self.assertNoErrors()
 
 
