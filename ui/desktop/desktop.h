@@ -75,6 +75,10 @@ public:
         Q_UNUSED(change);
         return false;
     }
+    // Whether the desktop keeps a full-screen window covering its monitor when the monitor
+    // changes, as a window manager, a Wayland compositor, Windows and a browser do. A bare X
+    // server (a kiosk) does not: the game follows the monitor itself there.
+    virtual bool keepsFullScreenOnItsMonitor() const { return true; }
     // The game is over and the display outlives it, as a page stays open: says so there.
     virtual void sayGameOver() { }
 

@@ -202,7 +202,14 @@ void ScreenHost::keepOpenWindowWhole()
 {
     m_monitorsChanging = false;
     m_monitors = monitorAreas();
-    // The board on the stage follows its monitor by itself.
+    if (m_stage) {
+        // Without a window manager nobody else makes the stage follow a new mode of its
+        // monitor, or the monitor left when its own went.
+        if (m_desktop && !m_desktop->keepsFullScreenOnItsMonitor()) {
+            m_stage->fillMonitor();
+        }
+        return;
+    }
     if (!m_window || !m_window->isWindow()) {
         return;
     }

@@ -54,8 +54,8 @@ private:
     // The open window wholly inside the available area of its monitor.
     void placeOpenWindow();
     void fitOpenWindowToItsFrame();
-    // A monitor's mode, place or available area changed, or a monitor came or went: the open
-    // window stays whole where it stood whole.
+    // A monitor's mode, place or available area changed, or a monitor came or went: the stage
+    // covers its monitor as it now is, and the open window stays whole where it stood whole.
     void watchMonitor(QScreen *monitor);
     void monitorsChanged();
     void keepOpenWindowWhole();

@@ -8,7 +8,6 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWindow>
 
 Stage::Stage(QScreen *monitor, const WindowPlace &place, const QMargins &frame,
     Qt::WindowStates stateAsWindow, Qt::WindowFlags flags)
@@ -74,31 +73,14 @@ void Stage::changeEvent(QEvent *event)
 void Stage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    connect(
-        windowHandle(), &QWindow::screenChanged, this, &Stage::watchMonitor, Qt::UniqueConnection);
-    watchMonitor(windowHandle()->screen());
     // In full screen the pointer leaves the projected board once it rests.
     m_pointer.setHiding(pointerHides());
 }
 
-void Stage::watchMonitor(QScreen *monitor)
+void Stage::fillMonitor()
 {
-    disconnect(m_monitorWatch);
-    if (monitor) {
-        m_monitorWatch = connect(monitor, &QScreen::geometryChanged, this, &Stage::followMonitor);
-    }
-    followMonitor();
-}
-
-void Stage::followMonitor()
-{
-    // Without a window manager nobody else makes a full-screen window follow a new mode of its
-    // monitor. Windows does it itself, and a display that is the game's whole desktop is the
-    // stage's already.
-    const QScreen *monitor = windowHandle() ? windowHandle()->screen() : nullptr;
-    if (!monitor || !isFullScreen() || m_displayFullScreen
-        || QGuiApplication::platformName() == QLatin1String("windows")
-        || geometry() == monitor->geometry()) {
+    const QScreen *monitor = QWidget::screen();
+    if (!monitor || !isFullScreen() || geometry() == monitor->geometry()) {
         return;
     }
     // The size first, then the state, which the new size ended.

@@ -40,6 +40,8 @@ public:
     // display in and out of the display's own full screen: the pointer hides at rest only while
     // the display is in full screen, as the room then sees the board alone.
     void setDisplayFullScreen(bool inFullScreen);
+    // Covers its monitor again, at the monitor's mode as it is now, where it is full screen.
+    void fillMonitor();
     // No screen stands on it any more: it goes from the desktop, and the pointer shows again.
     void leaveDesktop();
 
@@ -51,9 +53,6 @@ protected:
 
 private:
     bool pointerHides() const;
-    // Follows the monitor the stage stands on, whose mode or place may change under it.
-    void watchMonitor(QScreen *monitor);
-    void followMonitor();
 
     QPointer<ScreenWindow> m_screen;
     WindowPlace m_windowPlace;
@@ -63,5 +62,4 @@ private:
     // The display's own full screen, where it has one of its own.
     std::optional<bool> m_displayFullScreen;
     RestingPointer m_pointer {this};
-    QMetaObject::Connection m_monitorWatch;
 };

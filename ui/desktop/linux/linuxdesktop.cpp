@@ -107,6 +107,7 @@ public:
     void watch(QWindow *window) override { m_x.watch(window->winId()); }
     void keepAwake() override { m_awake.hold(); }
     void letSleep() override { m_awake.release(); }
+    bool keepsFullScreenOnItsMonitor() const override { return m_x.hasWindowManager(); }
 
 private:
     XDesktop m_x;

@@ -50,6 +50,28 @@ std::uint32_t XDesktop::atom(const char *name) const
     return reply ? reply->atom : std::uint32_t {XCB_ATOM_NONE};
 }
 
+std::uint32_t XDesktop::supportingWindow(std::uint32_t window, std::uint32_t check) const
+{
+    const Freed<xcb_get_property_reply_t> reply {xcb_get_property_reply(m_connection,
+        xcb_get_property(m_connection, 0, window, check, XCB_ATOM_WINDOW, 0, 1), nullptr)};
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.reply) < 4) {
+        return 0;
+    }
+    return *static_cast<const std::uint32_t *>(xcb_get_property_value(reply.reply));
+}
+
+bool XDesktop::hasWindowManager() const
+{
+    if (!m_connection) {
+        return true;
+    }
+    const std::uint32_t check = atom("_NET_SUPPORTING_WM_CHECK");
+    const std::uint32_t announced = supportingWindow(m_root, check);
+    // The window manager's own window names itself too: a window manager that has gone may
+    // leave the root's property naming a window that is no more.
+    return announced != 0 && supportingWindow(announced, check) == announced;
+}
+
 bool XDesktop::claimDisplay()
 {
     if (!m_connection || m_claim == XCB_ATOM_NONE) {

@@ -30,6 +30,9 @@ public:
     // The window whose destruction from outside ends the game: the open screen's, where the keys
     // sent to the windows before it go.
     void watch(WId window);
+    // Whether a window manager runs on the X server, as it announces itself; off X, where a
+    // compositor manages every window, true.
+    bool hasWindowManager() const;
 
 Q_SIGNALS:
     void comeForwardRequested();
@@ -40,6 +43,8 @@ protected:
 
 private:
     std::uint32_t atom(const char *name) const;
+    // The window a window's _NET_SUPPORTING_WM_CHECK names; 0 where it names none.
+    std::uint32_t supportingWindow(std::uint32_t window, std::uint32_t check) const;
 
     xcb_connection_t *m_connection = nullptr;
     std::uint32_t m_root = 0;
