@@ -89,6 +89,7 @@ class KeyBatches(unittest.TestCase):
                 if full_screen:
                     game.key("F11")
                     self.assertTrue(self.in_full_screen(game), "F11 gave no full screen")
+                self.wait_for_keyboard(game)
                 self.press(game, how, keys)
                 shown, size = game.settle(name, still=0.5)
                 self.assertEqual(shown, TITLES[title])
@@ -108,6 +109,14 @@ class KeyBatches(unittest.TestCase):
             game.xdotool("key", "--delay", "0" if how == "at once" else "60", *keys)
         finally:
             os.kill(game.process.pid, signal.SIGCONT)
+
+    def wait_for_keyboard(self, game):
+        """Until the window manager has given the game's window the keyboard: keys typed before
+        go to no window of the game's."""
+        deadline = time.monotonic() + 10
+        while game.x.get_input_focus().focus != game.window:
+            self.assertLess(time.monotonic(), deadline, "the game's window got no keyboard")
+            time.sleep(0.02)
 
     def in_full_screen(self, game):
         deadline = time.monotonic() + 10
