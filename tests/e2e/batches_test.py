@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 """Keys that arrive together and bursts of clicks, on a real X server: each key of a batch acts
 on what the keys before it left, typed through XTEST, sent with XSendEvent, or typed while the
-game is held still (SIGSTOP) and handed over at once (SIGCONT), as a loaded machine does; and a
+game is held still (SIGSTOP) and handed over at once (SIGCONT), as a loaded machine does; keys
+typed before the window manager gives the next window the keyboard reach the open screen; and a
 burst of clicks moves one screen.
 
     batches_test.py PATH_TO_ZNAIBOR
@@ -16,6 +17,7 @@ import unittest
 
 import harness
 from harness import NEXT, REVEALED, SIMPLE_SLOT0, TITLES, Game, WindowManager, XServer
+from Xlib import X, error
 
 MONITOR = (1280, 1024)
 SERVER = None
@@ -78,18 +80,21 @@ BATCHES = [
     ("F11 and digits sent", 1, False, "sent", ("F11", "1", "Escape", "2"), 1, False, (0, 1)),
 ]
 
+# A key that replaces the game's window, then keys typed before the window manager gives the
+# next window the keyboard: the screen and whether in full screen before, the two, and where
+# they leave the game on the simple game: whether in full screen, the answers revealed.
+GAPS = [
+    ("Enter, then digits", 0, False, "Return", ("1", "3"), False, (0, 2)),
+    ("F11, then a digit", 1, False, "F11", ("2",), True, (1,)),
+    ("Escape in full screen, then a digit", 1, True, "Escape", ("4",), False, (3,)),
+]
+
 
 class KeyBatches(unittest.TestCase):
     def test_each_key_of_a_batch_acts_on_what_the_keys_before_it_left(self):
         for name, screen, full_screen, how, keys, title, ends_full, revealed in BATCHES:
             with self.subTest(name), fresh_game() as game:
-                for _ in range(screen):
-                    game.key("Return")
-                game.wait_for_title(TITLES[screen])
-                if full_screen:
-                    game.key("F11")
-                    self.assertTrue(self.in_full_screen(game), "F11 gave no full screen")
-                self.wait_for_keyboard(game)
+                self.open_screen(game, screen, full_screen)
                 self.press(game, how, keys)
                 shown, size = game.settle(name, still=0.5)
                 self.assertEqual(shown, TITLES[title])
@@ -97,6 +102,48 @@ class KeyBatches(unittest.TestCase):
                                  f"the window is {size} on a {MONITOR} monitor")
                 if title == 1:
                     self.assertEqual(self.revealed(game, ends_full), set(revealed))
+
+    def test_keys_typed_before_the_next_window_has_the_keyboard_reach_the_open_screen(self):
+        # The window manager, held still, has yet to give the window that took over the keyboard:
+        # the server sends the keys typed meanwhile to the root window.
+        for name, screen, full_screen, key, keys, ends_full, revealed in GAPS:
+            with self.subTest(name), fresh_game() as game:
+                self.open_screen(game, screen, full_screen)
+                replaced = game.window
+                os.kill(MANAGER.process.pid, signal.SIGSTOP)
+                try:
+                    game.xdotool("key", key)
+                    self.wait_until_gone(replaced)
+                    game.xdotool("key", "--delay", "60", *keys)
+                    game.x.sync()
+                finally:
+                    os.kill(MANAGER.process.pid, signal.SIGCONT)
+                shown, size = game.settle(name, still=0.5)
+                self.assertEqual(shown, TITLES[1])
+                self.assertEqual(size == MONITOR, ends_full,
+                                 f"the window is {size} on a {MONITOR} monitor")
+                self.assertEqual(self.revealed(game, ends_full), set(revealed))
+
+    def open_screen(self, game, screen, full_screen):
+        """The screen, in full screen or in a window, once it has the keyboard."""
+        for _ in range(screen):
+            game.key("Return")
+        game.wait_for_title(TITLES[screen])
+        if full_screen:
+            game.key("F11")
+            self.assertTrue(self.in_full_screen(game), "F11 gave no full screen")
+        self.wait_for_keyboard(game)
+
+    def wait_until_gone(self, window):
+        deadline = time.monotonic() + 10
+        while True:
+            try:
+                if window.get_attributes().map_state != X.IsViewable:
+                    return
+            except error.XError:
+                return
+            self.assertLess(time.monotonic(), deadline, "the game kept its window")
+            time.sleep(0.02)
 
     def press(self, game, how, keys):
         if how == "sent":

@@ -119,6 +119,24 @@ void XDesktop::watch(WId window)
     if (m_formerWindows.size() > kept) {
         m_formerWindows.erase(m_formerWindows.begin());
     }
+    // Until the window manager gives the new window the keyboard, the server sends the keys
+    // typed to the root window, as the window that had it has gone: they are taken from there.
+    // Qt's own choice of the root's events stays, and keys reach the root only while nothing
+    // else has the keyboard.
+    if (!m_connection) {
+        return;
+    }
+    m_awaitingKeyboard = true;
+    const Freed<xcb_get_window_attributes_reply_t> root {xcb_get_window_attributes_reply(
+        m_connection, xcb_get_window_attributes(m_connection, m_root), nullptr)};
+    if (root) {
+        const std::uint32_t keys = XCB_EVENT_MASK_KEY_PRESS | XCB_EVENT_MASK_KEY_RELEASE;
+        if ((root->your_event_mask & keys) != keys) {
+            const std::uint32_t mask = root->your_event_mask | keys;
+            xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+            xcb_flush(m_connection);
+        }
+    }
 }
 
 bool XDesktop::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
@@ -134,11 +152,19 @@ bool XDesktop::nativeEventFilter(const QByteArray &eventType, void *message, qin
         // them opened, as keys typed before the window manager gave the new window the keyboard
         // are: Qt drops a key whose window has gone, and these go to the open screen instead.
         auto *key = static_cast<xcb_key_press_event_t *>(message);
-        if (m_watched != 0
-            && std::find(m_formerWindows.begin(), m_formerWindows.end(), key->event)
-                != m_formerWindows.end()) {
+        const bool toFormerWindow
+            = std::find(m_formerWindows.begin(), m_formerWindows.end(), key->event)
+            != m_formerWindows.end();
+        if (m_watched != 0 && (toFormerWindow || (m_awaitingKeyboard && key->event == m_root))) {
             key->event = m_watched;
             key->child = XCB_WINDOW_NONE;
+        }
+        break;
+    }
+    case XCB_FOCUS_IN: {
+        const auto *focus = static_cast<const xcb_focus_in_event_t *>(message);
+        if (focus->event == m_watched && focus->detail != XCB_NOTIFY_DETAIL_POINTER) {
+            m_awaitingKeyboard = false;
         }
         break;
     }

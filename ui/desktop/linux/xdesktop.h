@@ -12,10 +12,11 @@ struct xcb_connection_t;
 
 // What the game asks of the X server beyond what Qt does: one game per display, the end of the
 // game when its window is destroyed from outside, and the keys the server sent to a window the
-// game has since replaced handed to the open one. The running game owns an X selection; a
-// second start finds it owned, asks the owner to come to the front and leaves. The server lets
-// the selection go with the game's connection, so a crashed game blocks no later start. Off X
-// (Wayland alone, the offscreen platform) there is nothing to claim or watch.
+// game has since replaced, or to the root window before the window manager gave the new one the
+// keyboard, handed to the open one. The running game owns an X selection; a second start finds
+// it owned, asks the owner to come to the front and leaves. The server lets the selection go
+// with the game's connection, so a crashed game blocks no later start. Off X (Wayland alone,
+// the offscreen platform) there is nothing to claim or watch.
 class XDesktop : public QObject, public QAbstractNativeEventFilter
 {
     Q_OBJECT
@@ -54,4 +55,6 @@ private:
     std::uint32_t m_watched = 0;
     // The last windows the open screen stood in before.
     std::vector<std::uint32_t> m_formerWindows;
+    // Whether the open screen's window has yet to get the keyboard since it took over.
+    bool m_awaitingKeyboard = false;
 };
